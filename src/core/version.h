@@ -1,0 +1,12 @@
+#pragma once
+
+namespace tarvolin {
+
+inline constexpr const char* Version = "2.2";
+inline constexpr const char* Anwendungstitel = "Tarvolin 2.2";
+
+// The author's addresses, printed in every print-out's footer and opened by the info window.
+inline constexpr const char* Homepage = "https://www.tarvolin.de";
+inline constexpr const char* KontaktEmail = "info@tarvolin.de";
+
+}  // namespace tarvolin
