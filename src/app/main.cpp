@@ -1,0 +1,40 @@
+// Start-up: the application object, the ten windows, the message loop.
+#include <QApplication>
+#include <QScreen>
+#include <QStyle>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/fenster.h"
+#include "app/tform1.h"
+#include "core/version.h"
+
+namespace {
+
+bool anzeigeVorhanden() {
+    const auto gesetzt = [](const char* name) {
+        const char* wert = std::getenv(name);
+        return wert && *wert;
+    };
+    return gesetzt("QT_QPA_PLATFORM") || gesetzt("DISPLAY") || gesetzt("WAYLAND_DISPLAY");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!anzeigeVorhanden()) {
+        std::fputs("Tarvolin braucht eine grafische Anzeige: DISPLAY ist nicht gesetzt "
+                   "(ohne Anzeige: QT_QPA_PLATFORM=offscreen).\n", stderr);
+        return 1;
+    }
+    QApplication anwendung(argc, argv);
+    QApplication::setApplicationName(QString::fromUtf8(tarvolin::Anwendungstitel));
+
+    Fenster fenster;
+    fenster.erzeugen();
+    TForm1& hauptfenster = *fenster.Form1;
+    hauptfenster.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, hauptfenster.size(),
+                                                 QApplication::primaryScreen()->availableGeometry()));
+    hauptfenster.show();
+    return QApplication::exec();
+}

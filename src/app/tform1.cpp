@@ -1,0 +1,131 @@
+#include "app/tform1.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include "app/fenster.h"
+#include "chain/zirkola.h"
+#include "core/canvas/canvas.h"
+#include "core/numeric/gleitkomma.h"
+#include "core/numeric/konvertierung.h"
+#include "core/version.h"
+#include "platform/regional.h"
+#include "platform/steuerelemente.h"
+#include "race/pistora.h"
+#include "tools/metrzoll.h"
+#include "tools/info.h"
+#include "tools/pskw.h"
+#include "tools/kmmph.h"
+#include "tools/hilfe.h"
+#include "ui_tform1.h"
+
+using namespace tarvolin;
+
+TForm1::TForm1(Fenster& fenster, QWidget* parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()), fenster_(fenster), Timer1(new QTimer(this)) {
+    ui->setupUi(this);
+    ui->UpDown1->setAssociate(ui->Edit13);
+    ui->UpDown2->setAssociate(ui->Edit14);
+    ui->UpDown3->setAssociate(ui->EditMarke);
+    ui->UpDown4->setAssociate(ui->EditRotBereich);
+    ui->UpDown5->setAssociate(ui->E_Schlupf);
+    plattform::FeldAktiv(ui->E_Umfang, ui->CB_Umfangedit->isChecked());
+    gangfarbenSetzen();
+    ui->B_Berechnen->setFocus();
+    verbinden();
+    Timer1->setInterval(1000);
+    Timer1->start();
+    plattform::Schutz([this] { FormCreate(); });
+}
+
+TForm1::~TForm1() { plattform::Schutz([this] { FormDestroy(); }); }
+
+void TForm1::verbinden() {
+    using plattform::Ereignis;
+    Ereignis(ui->B_Berechnen, &QPushButton::clicked, this, &TForm1::Button_BerechnenClick);
+    for (QLineEdit* feld : {ui->Edit13, ui->Edit14, ui->E_Schlupf, ui->EditMarke, ui->EditRotBereich})
+        Ereignis(feld, &QLineEdit::textChanged, this, &TForm1::Button_BerechnenClick);
+    for (QCheckBox* box : {ui->CheckBox1, ui->CheckBox2, ui->CheckBox3, ui->CheckBox4, ui->CheckBox5,
+                           ui->CheckBox6, ui->CBMarke, ui->CBRotBereich})
+        Ereignis(box, &QCheckBox::toggled, this, &TForm1::Button_BerechnenClick);
+    Ereignis(ui->CB_Umfangedit, &QCheckBox::toggled, this, &TForm1::CB_UmfangeditClick);
+    Ereignis(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+
+    Ereignis(ui->Oeffnen, &QAction::triggered, this, &TForm1::OeffnenClick);
+    Ereignis(ui->Wertespeichern1, &QAction::triggered, this, &TForm1::Wertespeichern1Click);
+    Ereignis(ui->DiagrammalsBitmapspeichern1, &QAction::triggered, this,
+             &TForm1::DiagrammalsBitmapspeichern1Click);
+    Ereignis(ui->Drucken2, &QAction::triggered, this, &TForm1::Drucken2Click);
+    Ereignis(ui->Beenden1, &QAction::triggered, this, &TForm1::Beenden1Click);
+    Ereignis(ui->PSkWRechner1, &QAction::triggered, this, &TForm1::PSkWRechner1Click);
+    Ereignis(ui->kmhmphRechner1, &QAction::triggered, this, &TForm1::kmhmphRechner1Click);
+    Ereignis(ui->metrischZollRechner1, &QAction::triggered, this, &TForm1::metrischZollRechner1Click);
+    Ereignis(ui->KettenlaengeRechner, &QAction::triggered, this, &TForm1::KettenlaengeRechnerClick);
+    Ereignis(ui->Pistora1, &QAction::triggered, this, &TForm1::Pistora1Click);
+    Ereignis(ui->HilfeHinweise1, &QAction::triggered, this, &TForm1::HilfeHinweise1Click);
+    Ereignis(ui->Info1, &QAction::triggered, this, &TForm1::Info1Click);
+}
+
+void TForm1::gangfarbenSetzen() {
+    QLabel* gesamt[] = {ui->Panel3, ui->Panel4, ui->Panel5, ui->Panel6, ui->Panel7, ui->Panel8};
+    QLabel* vmax[] = {ui->P_Vmax1, ui->P_Vmax2, ui->P_Vmax3, ui->P_Vmax4, ui->P_Vmax5, ui->P_Vmax6};
+    for (int i = 0; i < 6; ++i) {
+        const QColor farbe(Gangfarben[i].r, Gangfarben[i].g, Gangfarben[i].b);
+        for (QLabel* panel : {gesamt[i], vmax[i]}) {
+            QPalette palette = panel->palette();
+            palette.setColor(QPalette::WindowText, farbe);
+            panel->setPalette(palette);
+        }
+    }
+}
+
+void TForm1::FormCreate() {
+    setWindowTitle(QStringLiteral("Tarvolin ") + QString::fromUtf8(Version));
+    const char trenner = plattform::Regional().dezimaltrenner;
+    zustand_.Felge = StrToDouble(ui->Edit1->text().toStdString(), trenner);
+    zustand_.Breite = StrToDouble(ui->Edit2->text().toStdString(), trenner);
+    zustand_.HoeheAnteil = AlsDouble(Ext(StrToFloat(ui->Edit3->text().toStdString(), trenner)) / 100.0L);
+    if (ui->CB_Umfangedit->isChecked()) {
+        zustand_.Umfang = StrToInt(ui->E_Umfang->text().toStdString());
+    } else {
+        zustand_.Umfang = Reifenumfang(zustand_.Felge, zustand_.Breite, zustand_.HoeheAnteil);
+        ui->E_Umfang->setText(QString::number(zustand_.Umfang));
+    }
+    LoadIni();
+}
+
+void TForm1::FormDestroy() { SaveIni(); }
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // What was drawn while the window was hidden never reached the screen.
+    if (!gezeigt_) DiagrammLoeschen();
+    gezeigt_ = true;
+}
+
+void TForm1::Timer1Timer() {
+    const QDateTime jetzt = plattform::Jetzt();
+    ui->Panel11->setText(plattform::LangeZeit(jetzt));
+    ui->Panel12->setText(plattform::KurzesDatum(jetzt));
+}
+
+void TForm1::Beenden1Click() {
+    SaveIni();
+    QApplication::quit();
+}
+
+void TForm1::PSkWRechner1Click() { plattform::desktop().ModalZeigen(*fenster_.Form3); }
+void TForm1::kmhmphRechner1Click() { plattform::desktop().ModalZeigen(*fenster_.Form4); }
+void TForm1::metrischZollRechner1Click() { plattform::desktop().ModalZeigen(*fenster_.Form10); }
+void TForm1::KettenlaengeRechnerClick() { plattform::desktop().ModalZeigen(*fenster_.Form6); }
+void TForm1::Pistora1Click() { plattform::desktop().ModalZeigen(*fenster_.Form7); }
+
+void TForm1::HilfeHinweise1Click() {
+    fenster_.Form5->ThemaWaehlen(0);
+    plattform::desktop().ModalZeigen(*fenster_.Form5);
+}
+
+void TForm1::Info1Click() {
+    fenster_.Form2->GelesenZeigen();
+    plattform::desktop().ModalZeigen(*fenster_.Form2);
+}

@@ -1,0 +1,61 @@
+#pragma once
+// The main window: the gear calculator with its inputs, results, chart, menu and clock.
+#include <QMainWindow>
+#include <memory>
+
+#include "core/gear/berechnung.h"
+
+namespace Ui {
+class TForm1;
+}
+class QTimer;
+struct Fenster;
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TForm1(Fenster& fenster, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    std::unique_ptr<Ui::TForm1> ui;
+
+    // Handlers.
+    void FormCreate();
+    void FormDestroy();
+    void Button_BerechnenClick();
+    void CB_UmfangeditClick();
+    void Timer1Timer();
+    void OeffnenClick();
+    void Wertespeichern1Click();
+    void DiagrammalsBitmapspeichern1Click();
+    void Drucken2Click();
+    void Beenden1Click();
+    void PSkWRechner1Click();
+    void kmhmphRechner1Click();
+    void metrischZollRechner1Click();
+    void KettenlaengeRechnerClick();
+    void Pistora1Click();
+    void HilfeHinweise1Click();
+    void Info1Click();
+
+    // Routines.
+    void LoadIni();
+    void SaveIni();
+    // Clears the chart area; other windows ask for it when they close.
+    void DiagrammLoeschen();
+
+    const tarvolin::TGetriebeZustand& Zustand() const { return zustand_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void verbinden();
+    void gangfarbenSetzen();
+
+    Fenster& fenster_;
+    tarvolin::TGetriebeZustand zustand_;
+    QTimer* Timer1;
+    bool gezeigt_ = false;
+};

@@ -1,0 +1,57 @@
+#include "platform/desktop.h"
+
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include "core/version.h"
+
+namespace tarvolin::plattform {
+namespace {
+
+QString titel() { return QString::fromUtf8(Anwendungstitel); }
+
+std::optional<QString> dateiDialog(const DateiDialog& d, QFileDialog::AcceptMode modus) {
+    QFileDialog dialog(nullptr, d.titel);
+    dialog.setAcceptMode(modus);
+    // The open dialog does not insist that the file exist; the command reports it instead.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(d.filterBeschreibung + " (" + d.filterMuster + ")");
+    dialog.setDefaultSuffix(d.standardEndung);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !d.ueberschreibenBestaetigen);
+    dialog.setOption(QFileDialog::ReadOnly, false);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().front();
+}
+
+class QtDesktop : public Desktop {
+public:
+    void Meldung(const QString& text) override {
+        QMessageBox box(QMessageBox::NoIcon, titel(), text, QMessageBox::Ok);
+        box.exec();
+    }
+    void Fehlerbox(const QString& text) override {
+        QMessageBox box(QMessageBox::Critical, titel(), text, QMessageBox::Ok);
+        box.exec();
+    }
+    std::optional<QString> Oeffnen(const DateiDialog& d) override {
+        return dateiDialog(d, QFileDialog::AcceptOpen);
+    }
+    std::optional<QString> Speichern(const DateiDialog& d) override {
+        return dateiDialog(d, QFileDialog::AcceptSave);
+    }
+    void ModalZeigen(QDialog& fenster) override { fenster.exec(); }
+};
+
+Desktop* ersatzDesktop = nullptr;
+
+}  // namespace
+
+Desktop& desktop() {
+    static QtDesktop echt;
+    return ersatzDesktop ? *ersatzDesktop : echt;
+}
+
+void setzeDesktop(Desktop* ersatz) { ersatzDesktop = ersatz; }
+
+}  // namespace tarvolin::plattform

@@ -1,0 +1,44 @@
+#pragma once
+// Everything modal that reaches the user goes through this interface, so tests can script it.
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QDialog;
+
+namespace tarvolin::plattform {
+
+struct DateiDialog {
+    QString titel;
+    QString filterBeschreibung;  // "Tarvolin [*.tvn]"
+    QString filterMuster;        // "*.tvn"
+    QString standardEndung;      // appended to a name typed without extension; empty for none
+    bool ueberschreibenBestaetigen = false;
+};
+
+// The printer chosen in the print dialog: where the page goes and at which resolution.
+struct Druckerwahl {
+    QString pdfDatei;  // empty: the system's printer as chosen in the dialog
+    int dpi = 300;
+};
+
+class Desktop {
+public:
+    virtual ~Desktop() = default;
+    // Plain message box with an OK button, captioned with the application title.
+    virtual void Meldung(const QString& text) = 0;
+    // The default error box for errors that no handler caught.
+    virtual void Fehlerbox(const QString& text) = 0;
+    // File dialogs: the chosen file's full name, or nothing when cancelled.
+    virtual std::optional<QString> Oeffnen(const DateiDialog& dialog) = 0;
+    virtual std::optional<QString> Speichern(const DateiDialog& dialog) = 0;
+    // Shows a secondary window modally; returns when it is closed.
+    virtual void ModalZeigen(QDialog& fenster) = 0;
+};
+
+// The desktop in force: the real one unless a test installed its own.
+Desktop& desktop();
+// Installs a replacement (tests); nullptr restores the real desktop.
+void setzeDesktop(Desktop* ersatz);
+
+}  // namespace tarvolin::plattform

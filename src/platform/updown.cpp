@@ -1,0 +1,42 @@
+#include "platform/updown.h"
+
+#include <QToolButton>
+#include <algorithm>
+
+namespace tarvolin::plattform {
+
+TUpDown::TUpDown(QWidget* parent)
+    : QWidget(parent), hoch_(new QToolButton(this)), runter_(new QToolButton(this)) {
+    for (auto* knopf : {hoch_, runter_}) {
+        knopf->setArrowType(knopf == hoch_ ? Qt::UpArrow : Qt::DownArrow);
+        knopf->setAutoRepeat(true);
+        knopf->setFocusPolicy(Qt::NoFocus);
+    }
+    connect(hoch_, &QToolButton::clicked, this, &TUpDown::hoch);
+    connect(runter_, &QToolButton::clicked, this, &TUpDown::runter);
+}
+
+void TUpDown::setAssociate(QLineEdit* feld) {
+    feld_ = feld;
+    if (feld_) feld_->setText(QString::number(position_));
+}
+
+void TUpDown::resizeEvent(QResizeEvent*) {
+    const int oben = height() / 2;
+    hoch_->setGeometry(0, 0, width(), oben);
+    runter_->setGeometry(0, oben, width(), height() - oben);
+}
+
+void TUpDown::schritt(int richtung) {
+    // Like the system spinner, start from the number the field shows if it holds one.
+    if (feld_) {
+        bool ok = false;
+        const int imFeld = feld_->text().trimmed().toInt(&ok);
+        if (ok) position_ = std::clamp(imFeld, min_, max_);
+    }
+    const long long neu = static_cast<long long>(position_) + static_cast<long long>(richtung) * increment_;
+    position_ = static_cast<int>(std::clamp<long long>(neu, min_, max_));
+    if (feld_) feld_->setText(QString::number(position_));
+}
+
+}  // namespace tarvolin::plattform

@@ -1,0 +1,10 @@
+#include "race/racehelp.h"
+
+#include "ui_racehelp.h"
+
+TForm9::TForm9(Fenster& fenster, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TForm9>()), fenster_(fenster) {
+    ui->setupUi(this);
+}
+
+TForm9::~TForm9() = default;

@@ -1,0 +1,25 @@
+#pragma once
+// The info window.
+#include <QDialog>
+#include <memory>
+
+namespace Ui {
+class TForm2;
+}
+struct Fenster;
+
+class TForm2 : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TForm2(Fenster& fenster, QWidget* parent = nullptr);
+    ~TForm2() override;
+
+    std::unique_ptr<Ui::TForm2> ui;
+    // Makes the button "Hab's gelesen" visible; it closes the window and clears the chart.
+    void GelesenZeigen();
+    void Button1Click();
+
+private:
+    Fenster& fenster_;
+};

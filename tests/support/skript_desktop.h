@@ -1,0 +1,58 @@
+#pragma once
+// A scripted desktop for window tests: records every message box and answers the dialogs from a
+// script. A dialog or window that the test did not expect fails the test instead of blocking it.
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <optional>
+#include <ostream>
+#include <utility>
+
+#include "platform/desktop.h"
+
+// Readable QString values in test failures.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '[' << l.join(" | ").toStdString() << ']'; }
+
+namespace tarvolin::test {
+
+class SkriptDesktop : public plattform::Desktop {
+public:
+    SkriptDesktop() { plattform::setzeDesktop(this); }
+    ~SkriptDesktop() override { plattform::setzeDesktop(nullptr); }
+
+    // Answers for the next file dialogs: a file name, or std::nullopt for "cancel".
+    std::deque<std::optional<QString>> dateiAntworten;
+    // Dialogs as shown (titles), message boxes and error boxes in order.
+    QStringList dialoge, meldungen, fehler;
+    QStringList modalGezeigt;  // window titles shown modally
+    plattform::DateiDialog letzterDialog;
+
+    // Takes the boxes shown so far, so the fixture's final check sees only unread ones.
+    QStringList nimmFehler() { return std::exchange(fehler, {}); }
+    QStringList nimmMeldungen() { return std::exchange(meldungen, {}); }
+
+    void Meldung(const QString& text) override { meldungen << text; }
+    void Fehlerbox(const QString& text) override { fehler << text; }
+    std::optional<QString> Oeffnen(const plattform::DateiDialog& d) override { return datei(d); }
+    std::optional<QString> Speichern(const plattform::DateiDialog& d) override { return datei(d); }
+    void ModalZeigen(QDialog& fenster) override { modalGezeigt << fenster.windowTitle(); }
+
+private:
+    std::optional<QString> datei(const plattform::DateiDialog& d) {
+        dialoge << d.titel;
+        letzterDialog = d;
+        if (dateiAntworten.empty()) {
+            ADD_FAILURE() << "unexpected file dialog: " << d.titel.toStdString();
+            return std::nullopt;
+        }
+        auto antwort = dateiAntworten.front();
+        dateiAntworten.pop_front();
+        return antwort;
+    }
+};
+
+}  // namespace tarvolin::test
