@@ -1,0 +1,33 @@
+#pragma once
+// Whole-file reads and writes over the system calls, so that every failure keeps its error number
+// (the stream classes lose it) and a replaced file can be flushed to the disk before it counts.
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace tarvolin::dateizugriff {
+
+struct Leseergebnis {
+    int oeffnungsfehler = 0;  // error number when the file could not be opened, else 0
+    bool lesefehler = false;  // a read after the opening failed; bytes holds what came before
+    std::string bytes;
+};
+
+// Opens the file read-only and reads at most `hoechstens` bytes. A folder counts as EISDIR.
+Leseergebnis Lesen(const std::filesystem::path& datei, std::size_t hoechstens);
+
+// Creates or truncates the file and writes the bytes; 0 or the error number of the first failing
+// step (open, write, close). A write that stops short without an error number counts as ENOSPC.
+int Schreiben(const std::filesystem::path& datei, std::string_view bytes);
+
+// Puts the bytes in place of the file as one step: a temporary file in the same folder is written,
+// flushed to the disk and renamed over the old one, whose permissions it takes over. On failure the
+// old file stays as it was and the temporary file is gone. A file without write permission for its
+// owner counts as write-protected (EACCES). 0 or the error number.
+int Ersetzen(const std::filesystem::path& datei, std::string_view bytes);
+
+// The German text of an input/output error: "Datei nicht gefunden", "Dateizugriff verweigert", ...
+std::string Fehlertext(int fehlernummer);
+
+}  // namespace tarvolin::dateizugriff

@@ -1,0 +1,52 @@
+#pragma once
+// The gear data set and its file: one 192-byte record, little-endian, title in Windows-1252.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+
+namespace tarvolin {
+
+struct TDatensatz {
+    std::string Name;  // UTF-8; the file keeps its first 100 characters
+    std::int32_t Ritzel = 0;
+    std::int32_t Kettenrad = 0;
+    std::int32_t Felge = 0;
+    std::int32_t Breite = 0;
+    std::int32_t Hoehe = 0;
+    double Primaer = 0.0;
+    std::array<double, 6> Gang{};  // Gang1 to Gang6
+    std::int32_t Schaltpunkt = 0;
+    std::int32_t RoterBereich = 0;
+
+    bool operator==(const TDatensatz&) const = default;
+};
+
+inline constexpr std::size_t kDatensatzGroesse = 192;
+inline constexpr std::size_t kTitelHoechstlaenge = 100;
+
+// The record exactly as the file holds it: zero gaps, title cut to 100 characters, a character
+// that Windows-1252 cannot hold stored as "?".
+std::array<std::uint8_t, kDatensatzGroesse> DatensatzKodieren(const TDatensatz& datensatz);
+
+struct GelesenerDatensatz {
+    TDatensatz datensatz;
+    // False when fewer than 192 bytes came: the caller then warns and puts in its fallback speeds.
+    bool vollstaendig = false;
+};
+
+// The first 192 bytes laid over a zeroed record, so that fields a short file does not reach read
+// as zero; bytes beyond 192 are ignored. A length byte above 100 takes the 100 title bytes.
+GelesenerDatensatz DatensatzDekodieren(std::span<const std::uint8_t> bytes);
+
+// Opens read-only, so a write-protected file can be opened. Throws EInOutError with the German
+// system text ("Datei nicht gefunden", "Dateizugriff verweigert", ...) when it cannot be opened.
+// A read that fails after the opening counts as a short file.
+GelesenerDatensatz DatensatzLesen(const std::filesystem::path& datei);
+
+// Creates or replaces the file with exactly the 192 bytes of the record. Throws EInOutError
+// ("Dateizugriff verweigert", "Festplatte voll", ...) when it cannot be created, written or closed.
+void DatensatzSchreiben(const std::filesystem::path& datei, const TDatensatz& datensatz);
+
+}  // namespace tarvolin
