@@ -24,6 +24,10 @@ using namespace tarvolin;
 TForm1::TForm1(Fenster& fenster, QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()), fenster_(fenster), Timer1(new QTimer(this)) {
     ui->setupUi(this);
+    // The stand-in for the narrow system font of the original layout: the captions fit their places.
+    QFont schrift = font();
+    schrift.setStretch(QFont::Condensed);
+    setFont(schrift);
     ui->UpDown1->setAssociate(ui->Edit13);
     ui->UpDown2->setAssociate(ui->Edit14);
     ui->UpDown3->setAssociate(ui->EditMarke);

@@ -1,5 +1,7 @@
 #include "core/gear/berechnung.h"
 
+#include <limits>
+
 #include "core/numeric/gleitkomma.h"
 #include "core/numeric/konvertierung.h"
 
@@ -25,8 +27,11 @@ std::int64_t Tempo(long double drehzahl, long double uebersetzung, std::int32_t 
 
 std::int32_t Reifenumfang(double felge, double breite, double hoeheAnteil) {
     const Ext umfang = Ext(Pi) * (Ext(2.0L) * Ext(breite) * Ext(hoeheAnteil) + Ext(25.4L) * Ext(felge));
-    // The result lands in a 32-bit field: a value past its range keeps the low 32 bits.
-    return static_cast<std::int32_t>(RoundEven(umfang.wert()));
+    // The result lands in a 32-bit field: a value past its range is no circumference at all.
+    const std::int64_t gerundet = RoundEven(umfang.wert());
+    if (gerundet < std::numeric_limits<std::int32_t>::min() || gerundet > std::numeric_limits<std::int32_t>::max())
+        throw EInvalidOp();
+    return static_cast<std::int32_t>(gerundet);
 }
 
 TErgebnis Berechnen(const TEingabe& eingabe, TGetriebeZustand& zustand, const Regionaleinstellungen& regional,

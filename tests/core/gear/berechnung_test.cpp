@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/fehler.h"
 #include "core/gear/berechnung.h"
 #include "core/gear/anzeige_protokoll.h"
 
@@ -37,6 +38,11 @@ INSTANTIATE_TEST_SUITE_P(
                     UmfangFall{18, 180, 0.55, 2058},   // 2058.38
                     UmfangFall{16, 130, 0.9, 2012},    // 2011.84
                     UmfangFall{0, 0, 0, 0}));
+
+TEST(Reifenumfang, BeyondThe32BitFieldIsAnInvalidOperationNotAWrappedNumber) {
+    EXPECT_THROW(Reifenumfang(17, 1e9, 1.5), EInvalidOp);
+    EXPECT_THROW(Reifenumfang(-1e9, 190, 0.5), EInvalidOp);
+}
 
 TEST(Berechnen, WorkedExampleReportsEveryResultInStepOrder) {
     TGetriebeZustand zustand;
