@@ -86,8 +86,8 @@ void TForm1::gangfarbenSetzen() {
 void TForm1::FormCreate() {
     setWindowTitle(QStringLiteral("Tarvolin ") + QString::fromUtf8(Version));
     const char trenner = plattform::Regional().dezimaltrenner;
-    zustand_.Felge = StrToDouble(ui->Edit1->text().toStdString(), trenner);
-    zustand_.Breite = StrToDouble(ui->Edit2->text().toStdString(), trenner);
+    zustand_.Felge = AlsDouble(StrToFloat(ui->Edit1->text().toStdString(), trenner));
+    zustand_.Breite = AlsDouble(StrToFloat(ui->Edit2->text().toStdString(), trenner));
     zustand_.HoeheAnteil = AlsDouble(Ext(StrToFloat(ui->Edit3->text().toStdString(), trenner)) / 100.0L);
     if (ui->CB_Umfangedit->isChecked()) {
         zustand_.Umfang = StrToInt(ui->E_Umfang->text().toStdString());
