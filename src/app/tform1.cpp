@@ -35,6 +35,7 @@ TForm1::TForm1(Fenster& fenster, QWidget* parent)
     ui->UpDown5->setAssociate(ui->E_Schlupf);
     plattform::FeldAktiv(ui->E_Umfang, ui->CB_Umfangedit->isChecked());
     gangfarbenSetzen();
+    plattform::Tippgrenze(ui->Edit15, 70);
     ui->B_Berechnen->setFocus();
     verbinden();
     Timer1->setInterval(1000);

@@ -120,6 +120,19 @@ TEST_F(Hauptfenster, TypedCircumferenceIsUsedAndUntickingRestoresTheComputedOne)
     EXPECT_EQ(ui().E_Umfang->text(), "1922");
 }
 
+TEST_F(Hauptfenster, TitleTakesSeventyTypedCharactersButKeepsALongerTextSetByTheProgram) {
+    starten();
+    ui().Edit15->clear();
+    QTest::keyClicks(ui().Edit15, QString(75, 'x'));
+    EXPECT_EQ(ui().Edit15->text().size(), 70);
+    const QString lang(100, 'y');
+    ui().Edit15->setText(lang);
+    EXPECT_EQ(ui().Edit15->text(), lang);
+    ui().Edit15->end(false);
+    QTest::keyClick(ui().Edit15, Qt::Key_Backspace);
+    EXPECT_EQ(ui().Edit15->text().size(), 99);
+}
+
 TEST_F(Hauptfenster, ClockShowsLongTimeAndShortDate) {
     starten();
     EXPECT_EQ(ui().Panel11->text(), "");
