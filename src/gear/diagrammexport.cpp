@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QRegion>
 #include <QSaveFile>
+#include <string_view>
 
 #include "app/tform1.h"
 #include "core/fehler.h"
@@ -22,7 +23,7 @@ constexpr int QuelleLinks = 180, QuelleOben = 0, QuelleUnten = 405, RandRechts =
 // The region as the window shows it, rendered off-screen so that no real screen is needed.
 QImage Bildausschnitt(QWidget* flaeche, const QRect& bereich) {
     QImage bild(bereich.size(), QImage::Format_RGB32);
-    bild.fill(flaeche->palette().color(QPalette::Window));
+    bild.fill(flaeche->palette().color(QPalette::Window));  // where no widget reaches, as on screen
     flaeche->render(&bild, QPoint(), QRegion(bereich));
     return bild;
 }
