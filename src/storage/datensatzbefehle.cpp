@@ -1,5 +1,94 @@
 // Opening and saving a data set file from the main window.
-#include "app/tform1.h"
+#include <QFileInfo>
 
-void TForm1::OeffnenClick() {}
-void TForm1::Wertespeichern1Click() {}
+#include "app/tform1.h"
+#include "core/numeric/konvertierung.h"
+#include "core/storage/datensatz.h"
+#include "platform/desktop.h"
+#include "platform/regional.h"
+#include "ui_tform1.h"
+
+using namespace tarvolin;
+
+namespace {
+
+plattform::DateiDialog OpenDialog1() {
+    plattform::DateiDialog d;
+    d.titel = QStringLiteral("Werte für Tarvolin öffnen ...");
+    d.filterBeschreibung = QStringLiteral("Tarvolin [*.tvn]");
+    d.filterMuster = QStringLiteral("*.tvn");
+    return d;
+}
+
+plattform::DateiDialog SaveDialog1() {
+    plattform::DateiDialog d;
+    d.titel = QStringLiteral("Werte speichern ...");
+    d.filterBeschreibung = QStringLiteral("Tarvolin [*.tvn]");
+    d.filterMuster = QStringLiteral("*.tvn");
+    d.standardEndung = QStringLiteral("tvn");
+    d.ueberschreibenBestaetigen = true;
+    return d;
+}
+
+std::filesystem::path Pfad(const QString& datei) { return std::filesystem::path(datei.toStdString()); }
+QString Dateiname(const QString& datei) { return QFileInfo(datei).fileName(); }
+
+std::string Text(const QLineEdit* feld) { return feld->text().toStdString(); }
+void Setzen(QLineEdit* feld, const std::string& text) { feld->setText(QString::fromStdString(text)); }
+
+}  // namespace
+
+void TForm1::OeffnenClick() {
+    const auto gewaehlt = plattform::desktop().Oeffnen(OpenDialog1());
+    if (!gewaehlt) return;
+    ui->P_Datei->setText(Dateiname(*gewaehlt));
+
+    GelesenerDatensatz gelesen = DatensatzLesen(Pfad(*gewaehlt));
+    TDatensatz& d = gelesen.datensatz;
+    if (!gelesen.vollstaendig) {
+        plattform::desktop().Meldung(QStringLiteral(
+            "In dieser Datei sind keine Werte für die Schaltmarke und dem roten Bereich abgespeichert."));
+        d.Schaltpunkt = 10000;
+        d.RoterBereich = 10500;
+    }
+
+    // The order counts: the shift mark and the red zone come last, and their change events
+    // compute with the fields filled before them.
+    const char trenner = plattform::Regional().dezimaltrenner;
+    Setzen(ui->Edit15, d.Name);
+    Setzen(ui->Edit1, IntToStr(d.Felge));
+    Setzen(ui->Edit2, IntToStr(d.Breite));
+    Setzen(ui->Edit3, IntToStr(d.Hoehe));
+    Setzen(ui->Edit4, IntToStr(d.Ritzel));
+    Setzen(ui->Edit5, IntToStr(d.Kettenrad));
+    Setzen(ui->Edit6, FloatToStr(d.Primaer, trenner));
+    QLineEdit* gaenge[] = {ui->Edit7, ui->Edit8, ui->Edit9, ui->Edit10, ui->Edit11, ui->Edit12};
+    for (std::size_t i = 0; i < d.Gang.size(); ++i) Setzen(gaenge[i], FloatToStr(d.Gang[i], trenner));
+    Setzen(ui->EditMarke, IntToStr(d.Schaltpunkt));
+    Setzen(ui->EditRotBereich, IntToStr(d.RoterBereich));
+
+    Button_BerechnenClick();
+}
+
+void TForm1::Wertespeichern1Click() {
+    if (const auto gewaehlt = plattform::desktop().Speichern(SaveDialog1())) {
+        // Every field is converted before anything is touched: a bad number leaves no trace.
+        const char trenner = plattform::Regional().dezimaltrenner;
+        TDatensatz d;
+        d.Name = Text(ui->Edit15);  // the record keeps its first 100 characters
+        d.Ritzel = StrToInt(Text(ui->Edit4));
+        d.Kettenrad = StrToInt(Text(ui->Edit5));
+        d.Felge = StrToInt(Text(ui->Edit1));
+        d.Breite = StrToInt(Text(ui->Edit2));
+        d.Hoehe = StrToInt(Text(ui->Edit3));
+        d.Primaer = StrToDouble(Text(ui->Edit6), trenner);
+        const QLineEdit* gaenge[] = {ui->Edit7, ui->Edit8, ui->Edit9, ui->Edit10, ui->Edit11, ui->Edit12};
+        for (std::size_t i = 0; i < d.Gang.size(); ++i) d.Gang[i] = StrToDouble(Text(gaenge[i]), trenner);
+        d.Schaltpunkt = StrToInt(Text(ui->EditMarke));
+        d.RoterBereich = StrToInt(Text(ui->EditRotBereich));
+
+        ui->P_Datei->setText(Dateiname(*gewaehlt));
+        DatensatzSchreiben(Pfad(*gewaehlt), d);
+    }
+    Button_BerechnenClick();
+}

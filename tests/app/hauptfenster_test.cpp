@@ -99,6 +99,9 @@ TEST_F(Hauptfenster, BadTextShowsTheConversionErrorAndStopsThere) {
 TEST_F(Hauptfenster, PointSeparatorRejectsTheBuiltInCommaRatioAfterTheCircumference) {
     regional('.');
     starten();
+    // Already the start's first computation, when the settings set the shift mark, fails.
+    EXPECT_EQ(desktop.nimmFehler(), QStringList{"'1,84' ist kein gültiger Gleitkommawert"});
+    EXPECT_EQ(ui().EditRotBereich->text(), "12000");
     ui().Edit2->setText("180");
     QTest::mouseClick(ui().B_Berechnen, Qt::LeftButton);
     EXPECT_EQ(desktop.nimmFehler(), QStringList{"'1,84' ist kein gültiger Gleitkommawert"});

@@ -122,8 +122,17 @@ GelesenerDatensatz DatensatzLesen(const std::filesystem::path& datei) {
 
 void DatensatzSchreiben(const std::filesystem::path& datei, const TDatensatz& datensatz) {
     const auto puffer = DatensatzKodieren(datensatz);
-    const int fehler = dateizugriff::Schreiben(
-        datei, std::string_view(reinterpret_cast<const char*>(puffer.data()), puffer.size()));
+    const std::string_view bytes(reinterpret_cast<const char*>(puffer.data()), puffer.size());
+    // A regular file is replaced whole, so a failed save leaves the old data set as it was. A
+    // device or pipe in its place holds no data set and must not be renamed over: it is written.
+    std::error_code ec;
+    const auto art = std::filesystem::status(datei, ec).type();
+    const bool sonderdatei = art == std::filesystem::file_type::character ||
+                             art == std::filesystem::file_type::block ||
+                             art == std::filesystem::file_type::fifo ||
+                             art == std::filesystem::file_type::socket;
+    const int fehler =
+        sonderdatei ? dateizugriff::Schreiben(datei, bytes) : dateizugriff::Ersetzen(datei, bytes);
     if (fehler != 0) {
         throw EInOutError(dateizugriff::Fehlertext(fehler));
     }

@@ -45,8 +45,10 @@ GelesenerDatensatz DatensatzDekodieren(std::span<const std::uint8_t> bytes);
 // A read that fails after the opening counts as a short file.
 GelesenerDatensatz DatensatzLesen(const std::filesystem::path& datei);
 
-// Creates or replaces the file with exactly the 192 bytes of the record. Throws EInOutError
-// ("Dateizugriff verweigert", "Festplatte voll", ...) when it cannot be created, written or closed.
+// Creates or replaces the file with exactly the 192 bytes of the record, through a temporary file
+// in the same folder that is renamed over the old one: a failed save leaves an existing file whole.
+// A write-protected file is refused. Throws EInOutError ("Dateizugriff verweigert", "Festplatte
+// voll", ...) when it cannot be created, written or closed.
 void DatensatzSchreiben(const std::filesystem::path& datei, const TDatensatz& datensatz);
 
 }  // namespace tarvolin

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <bit>
+#include <csignal>
 #include <cmath>
 #include <functional>
 
@@ -190,6 +195,75 @@ TEST(DatensatzSchreiben, WritesExactly192BytesOverALongerFileAndReadsBackTheSame
     EXPECT_TRUE(gelesen.vollstaendig);
     d.Name = "Übersetzung für € und ?";
     EXPECT_EQ(gelesen.datensatz, d);
+}
+
+// Runs `pruefung` in a child process whose files may not grow beyond `grenze` bytes, as on a disk
+// that fills up in the middle of a write; the result is the child's answer.
+bool MitDateigroessenGrenze(rlim_t grenze, const std::function<bool()>& pruefung) {
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{grenze, grenze};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+            std::_Exit(2);
+        }
+        bool bestanden = false;
+        try {
+            bestanden = pruefung();
+        } catch (...) {
+        }
+        std::_Exit(bestanden ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(kind, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(DatensatzSchreiben, FailingHalfwayLeavesTheOldDataSetWholeAndNoTemporaryFile) {
+    test::Testordner ordner;
+    const auto datei = ordner / "werte.tvn";
+    const std::string alt = test::Inhalt(Fixture("titel100.tvn"));
+    test::Anlegen(datei, alt);
+    // 100 bytes fit, the rest of the record does not.
+    EXPECT_TRUE(MitDateigroessenGrenze(100, [&] {
+        try {
+            DatensatzSchreiben(datei, Erststart());
+        } catch (const EInOutError& fehler) {
+            return std::string(fehler.what()) == "Festplatte voll";
+        }
+        return false;
+    }));
+    EXPECT_EQ(test::Inhalt(datei), alt);
+    EXPECT_EQ(ordner.Dateinamen(), std::vector<std::string>{"werte.tvn"});
+}
+
+TEST(DatensatzSchreiben, WriteProtectedFileIsRefusedAndKept) {
+    test::Testordner ordner;
+    const auto datei = ordner / "schreibgeschuetzt.tvn";
+    const std::string alt = test::Inhalt(Fixture("titel100.tvn"));
+    test::Anlegen(datei, alt);
+    std::filesystem::permissions(datei, std::filesystem::perms::owner_read);
+    // Refused even for root, whom the permission alone would not stop.
+    try {
+        DatensatzSchreiben(datei, Erststart());
+        FAIL() << "no error";
+    } catch (const EInOutError& fehler) {
+        EXPECT_STREQ(fehler.what(), "Dateizugriff verweigert");
+    }
+    EXPECT_EQ(test::Inhalt(datei), alt);
+    EXPECT_EQ(ordner.Dateinamen(), std::vector<std::string>{"schreibgeschuetzt.tvn"});
+}
+
+TEST(DatensatzSchreiben, ReplacedFileKeepsItsPermissions) {
+    test::Testordner ordner;
+    const auto datei = ordner / "werte.tvn";
+    test::Anlegen(datei, std::string(1000, 'x'));
+    const auto rechte = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                        std::filesystem::perms::group_read;
+    std::filesystem::permissions(datei, rechte);
+    DatensatzSchreiben(datei, Erststart());
+    EXPECT_EQ(std::filesystem::status(datei).permissions(), rechte);
+    EXPECT_EQ(std::filesystem::file_size(datei), kDatensatzGroesse);
 }
 
 TEST(DatensatzLesen, WriteProtectedFileOpens) {

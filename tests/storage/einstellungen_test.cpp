@@ -1,0 +1,260 @@
+// "Tarvolin.ini": loaded while the main window is created, saved by "&Beenden" and when it closes.
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <QEvent>
+#include <QFile>
+#include <QTimer>
+
+#include <utility>
+#include <vector>
+
+#include "platform/programmordner.h"
+#include "support/fenster_test.h"
+
+namespace tarvolin::test {
+namespace {
+
+const QString kEingebauterTitel = "Übersetzungsdiagramm Suzuki TL 1000 S '97 original";
+
+QByteArray Inhalt(const QString& datei) {
+    QFile f(datei);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray Fixture(const QString& name) { return Inhalt(QString(TARVOLIN_TEST_DATA) + "/ini/" + name); }
+
+// The file of a first start with one line replaced, e.g. Geaendert("Primaer=1,84", "Primaer=1.84").
+QByteArray Geaendert(const QByteArray& alt, const QByteArray& neu) {
+    QByteArray inhalt = Fixture("erststart.ini");
+    EXPECT_TRUE(inhalt.contains(alt + "\r\n")) << alt.toStdString();
+    return inhalt.replace(alt + "\r\n", neu + "\r\n");
+}
+
+// Counts the writes that reach one file of a folder, whether it is rewritten or replaced by a rename.
+class Schreibzaehler {
+public:
+    explicit Schreibzaehler(const QString& ordner) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        EXPECT_GE(::inotify_add_watch(fd_, QFile::encodeName(ordner).constData(), IN_CLOSE_WRITE | IN_MOVED_TO), 0);
+    }
+    ~Schreibzaehler() { ::close(fd_); }
+    Schreibzaehler(const Schreibzaehler&) = delete;
+    Schreibzaehler& operator=(const Schreibzaehler&) = delete;
+
+    int schreibvorgaenge(const QString& name) {
+        alignas(inotify_event) char puffer[64 * 1024];
+        for (;;) {
+            const ssize_t laenge = ::read(fd_, puffer, sizeof puffer);
+            if (laenge <= 0) break;
+            for (const char* p = puffer; p < puffer + laenge;) {
+                const auto* ereignis = reinterpret_cast<const inotify_event*>(p);
+                if (ereignis->len > 0 && name == QFile::decodeName(ereignis->name)) ++anzahl_;
+                p += sizeof(inotify_event) + ereignis->len;
+            }
+        }
+        return anzahl_;
+    }
+
+private:
+    int fd_;
+    int anzahl_ = 0;
+};
+
+class Einstellungen : public FensterTest {
+protected:
+    QString ini() const { return datei("Tarvolin.ini"); }
+    void iniAnlegen(const QByteArray& inhalt) {
+        QFile f(ini());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+    }
+
+    // Runs "&Beenden" in a message loop as the program does; true when it asked the application to
+    // end. The request is caught, so the test's windows stay.
+    bool beenden() {
+        struct Endefilter : QObject {
+            bool angefordert = false;
+            bool eventFilter(QObject*, QEvent* ereignis) override {
+                if (ereignis->type() != QEvent::Quit) return false;
+                angefordert = true;
+                return true;
+            }
+        } filter;
+        qApp->installEventFilter(&filter);
+        QTimer::singleShot(0, ui().Beenden1, &QAction::trigger);
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+        qApp->removeEventFilter(&filter);
+        return filter.angefordert;
+    }
+};
+
+TEST_F(Einstellungen, StartWithoutFileShowsTheFileDefaultsAndFilledPanels) {
+    starten();
+    EXPECT_EQ(ui().Edit15->text(), "-Kein Kommentar gefunden-");
+    EXPECT_EQ(ui().EditMarke->text(), "7000");
+    EXPECT_EQ(ui().EditRotBereich->text(), "11000");
+    EXPECT_EQ(ui().Edit9->text(), "1,50");
+    EXPECT_FALSE(ui().CB_Umfangedit->isChecked());
+    // Filled by the computations that the two changes ran, the red zone's with 11000.
+    EXPECT_EQ(ui().Panel2->text(), "2,235");
+    EXPECT_EQ(ui().Panel8->text(), "4,113");
+    EXPECT_EQ(ui().P_Vmax1->text(), "117");
+    EXPECT_EQ(ui().P_Vmax6->text(), "304");
+    EXPECT_EQ(ui().Panel9->text(), "101");
+    EXPECT_FALSE(QFile::exists(ini())) << "loading writes nothing";
+}
+
+// Both ways to end write all twenty-four keys in their order, "&Beenden" twice.
+struct Endeweg {
+    const char* name;
+    bool ueberBeenden;
+    int schreibvorgaenge;
+};
+
+class Beenden : public Einstellungen, public ::testing::WithParamInterface<Endeweg> {};
+
+TEST_P(Beenden, WritesTheFileKeyByKeyAsOftenAsItsWayDoes) {
+    Schreibzaehler zaehler(ordner());
+    starten();
+    if (GetParam().ueberBeenden) {
+        EXPECT_TRUE(beenden());
+        EXPECT_EQ(zaehler.schreibvorgaenge("Tarvolin.ini"), 24);
+        EXPECT_EQ(Inhalt(ini()), Fixture("erststart.ini"));
+    }
+    fenster.reset();
+    EXPECT_EQ(zaehler.schreibvorgaenge("Tarvolin.ini"), GetParam().schreibvorgaenge);
+    EXPECT_EQ(Inhalt(ini()), Fixture("erststart.ini"));
+}
+
+void PrintTo(const Endeweg& fall, std::ostream* os) { *os << fall.name; }
+
+INSTANTIATE_TEST_SUITE_P(Wege, Beenden,
+                         ::testing::Values(Endeweg{"UeberBeenden", true, 48}, Endeweg{"DurchSchliessen", false, 24}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Einstellungen, TypedCircumferenceStartsEditableAndIsUsed) {
+    iniAnlegen(Geaendert("CB_Edit=0", "CB_Edit=1").replace("Umfang=1953", "Umfang=2000"));
+    starten();
+    EXPECT_TRUE(ui().CB_Umfangedit->isChecked());
+    EXPECT_TRUE(ui().E_Umfang->isEnabled());
+    EXPECT_EQ(ui().E_Umfang->text(), "2000");
+    EXPECT_EQ(ui().Panel9->text(), "104");  // computed with 2000 mm during the start
+}
+
+struct Boxwert {
+    const char* wert;
+    bool angehakt;
+};
+
+void PrintTo(const Boxwert& fall, std::ostream* os) { *os << "CB_Gang3=" << fall.wert; }
+
+class GanglinieDrei : public Einstellungen, public ::testing::WithParamInterface<Boxwert> {};
+
+TEST_P(GanglinieDrei, IsShownUnlessTheValueIsZero) {
+    iniAnlegen(Geaendert("CB_Gang3=1", QByteArray("CB_Gang3=") + GetParam().wert));
+    starten();
+    EXPECT_EQ(ui().CheckBox3->isChecked(), GetParam().angehakt) << GetParam().wert;
+    EXPECT_TRUE(ui().CheckBox4->isChecked());
+}
+
+INSTANTIATE_TEST_SUITE_P(Werte, GanglinieDrei,
+                         ::testing::Values(Boxwert{"0", false}, Boxwert{"5", true},
+                                           Boxwert{"drei", true},  // no number: the default
+                                           Boxwert{"0x0", false}, Boxwert{"", true}),
+                         [](const auto& info) { return "Fall" + std::to_string(info.index); });
+
+// A computation that a change fires during loading and that fails ends the loading at that key:
+// its error is shown, the keys after it keep the window's built-in values, the program starts.
+struct Ladeabbruch {
+    const char* name;
+    std::vector<std::pair<QByteArray, QByteArray>> zeilen;  // lines of the first-start file replaced
+    QString fehler;
+    bool gang3, gang4;
+    QString marke, rotBereich;
+};
+
+void PrintTo(const Ladeabbruch& fall, std::ostream* os) { *os << fall.name; }
+
+class Ladefehler : public Einstellungen, public ::testing::WithParamInterface<Ladeabbruch> {};
+
+TEST_P(Ladefehler, EndsLoadingAtTheKeyWhoseChangeComputed) {
+    const Ladeabbruch& fall = GetParam();
+    QByteArray inhalt = Fixture("erststart.ini");
+    for (const auto& [alt, neu] : fall.zeilen) {
+        ASSERT_TRUE(inhalt.contains(alt + "\r\n")) << alt.toStdString();
+        inhalt.replace(alt + "\r\n", neu + "\r\n");
+    }
+    iniAnlegen(inhalt);
+    starten();
+    EXPECT_EQ(desktop.nimmFehler(), QStringList{fall.fehler});
+    EXPECT_EQ(ui().CheckBox3->isChecked(), fall.gang3);
+    EXPECT_EQ(ui().CheckBox4->isChecked(), fall.gang4);
+    EXPECT_EQ(ui().EditMarke->text(), fall.marke);
+    EXPECT_EQ(ui().EditRotBereich->text(), fall.rotBereich);
+    EXPECT_EQ(ui().Edit15->text(), kEingebauterTitel);
+    EXPECT_TRUE(fenster->Form10) << "the other windows are created all the same";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Schluessel, Ladefehler,
+    ::testing::Values(
+        // A ratio with a point under the decimal comma; the shift mark is the first change.
+        Ladeabbruch{"PunktImPrimaer", {{"Primaer=1,84", "Primaer=1.84"}},
+                    "'1.84' ist kein gültiger Gleitkommawert", true, true, "7000", "12000"},
+        // The third gear line's box changes first; the fourth's key is not read any more.
+        Ladeabbruch{"BeiDerDrittenGanglinie",
+                    {{"Primaer=1,84", "Primaer=1.84"}, {"CB_Gang3=1", "CB_Gang3=0"}, {"CB_Gang4=1", "CB_Gang4=0"}},
+                    "'1.84' ist kein gültiger Gleitkommawert", false, true, "6000", "12000"},
+        Ladeabbruch{"LeererErsterGang", {{"Gang1=2,67", "Gang1="}}, "'' ist kein gültiger Gleitkommawert", true,
+                    true, "7000", "12000"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Einstellungen, EmptyFirstGearStaysEmptyAndEveryComputationReportsIt) {
+    iniAnlegen(Geaendert("Gang1=2,67", "Gang1="));
+    starten();
+    EXPECT_EQ(desktop.nimmFehler(), QStringList{"'' ist kein gültiger Gleitkommawert"});
+    EXPECT_EQ(ui().Edit7->text(), "");
+    ui().B_Berechnen->click();
+    EXPECT_EQ(desktop.nimmFehler(), QStringList{"'' ist kein gültiger Gleitkommawert"});
+}
+
+TEST_F(Einstellungen, RatioIsStoredAsTypedAndRejectedAgainAtTheNextStart) {
+    starten();
+    ui().Edit8->setText("1.93");
+    fenster.reset();
+    EXPECT_TRUE(Inhalt(ini()).contains("\r\nGang2=1.93\r\n"));
+    starten();
+    EXPECT_EQ(desktop.nimmFehler(), QStringList{"'1.93' ist kein gültiger Gleitkommawert"});
+    EXPECT_EQ(ui().Edit8->text(), "1.93");
+}
+
+TEST_F(Einstellungen, HandAddedLinesSurviveTheSave) {
+    iniAnlegen(Fixture("handbearbeitet.ini"));
+    starten();
+    EXPECT_EQ(ui().Edit2->text(), "180");
+    EXPECT_EQ(ui().Edit3->text(), "55");  // "hoehe = 55": any case, blanks around
+    EXPECT_EQ(ui().Edit15->text(), "Alt");
+    fenster.reset();
+    EXPECT_EQ(Inhalt(ini()), Fixture("handbearbeitet_nach_lauf.ini"));
+}
+
+TEST_F(Einstellungen, FolderThatCannotBeWrittenIsReportedAndBeendenDoesNotEnd) {
+    // A regular file where a folder of the path should be: not even root can write there.
+    QFile sperre(QDir(arbeitsordner.path()).filePath("datei"));
+    ASSERT_TRUE(sperre.open(QIODevice::WriteOnly));
+    sperre.close();
+    const QString programmordner = QDir(arbeitsordner.path()).filePath("datei/ordner");
+    plattform::setzeProgrammordner(programmordner.toStdString());
+    const QString meldung = "In " + programmordner + "/Tarvolin.ini kann nicht geschrieben werden";
+    starten();
+    EXPECT_EQ(ui().EditMarke->text(), "7000");  // the defaults, read from no file
+
+    EXPECT_FALSE(beenden());
+    EXPECT_EQ(desktop.nimmFehler(), QStringList{meldung});
+    fenster.reset();
+    EXPECT_EQ(desktop.nimmFehler(), QStringList{meldung});
+}
+
+}  // namespace
+}  // namespace tarvolin::test
