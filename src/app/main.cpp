@@ -1,5 +1,7 @@
 // Start-up: the application object, the ten windows, the message loop.
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QScreen>
 #include <QStyle>
 #include <cstdio>
@@ -29,6 +31,10 @@ int main(int argc, char** argv) {
     }
     QApplication anwendung(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(tarvolin::Anwendungstitel));
+    // The program speaks German: so do Qt's own dialogs (file, print, overwrite question).
+    QTranslator qtTexte;
+    if (qtTexte.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexte);
 
     Fenster fenster;
     fenster.erzeugen();
