@@ -3,8 +3,11 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 
 #include "core/version.h"
+#include "platform/drucker.h"
 
 namespace tarvolin::plattform {
 namespace {
@@ -41,6 +44,24 @@ public:
         return dateiDialog(d, QFileDialog::AcceptSave);
     }
     void ModalZeigen(QDialog& fenster) override { fenster.exec(); }
+    std::optional<Druckerwahl> DruckDialog() override {
+        auto drucker = std::make_shared<QPrinter>();
+        drucker->setDocName(QStringLiteral("Tarvolin"));
+        drucker->setCopyCount(1);
+        drucker->setResolution(Druckaufloesung);
+        QPrintDialog dialog(drucker.get());
+        QAbstractPrintDialog::PrintDialogOptions optionen =
+            QAbstractPrintDialog::PrintShowPageSize | QAbstractPrintDialog::PrintCollateCopies;
+#ifndef Q_OS_WIN
+        // Without it Qt lists no PDF output, and a machine without printers could not print at all.
+        optionen |= QAbstractPrintDialog::PrintToFile;
+#endif
+        dialog.setOptions(optionen);
+        dialog.setPrintRange(QAbstractPrintDialog::AllPages);
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        drucker->setResolution(Druckaufloesung);
+        return Druckerwahl{drucker};
+    }
 };
 
 Desktop* ersatzDesktop = nullptr;

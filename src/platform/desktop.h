@@ -2,9 +2,11 @@
 // Everything modal that reaches the user goes through this interface, so tests can script it.
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 class QDialog;
+class QPrinter;
 
 namespace tarvolin::plattform {
 
@@ -16,10 +18,10 @@ struct DateiDialog {
     bool ueberschreibenBestaetigen = false;
 };
 
-// The printer chosen in the print dialog: where the page goes and at which resolution.
+// The printer chosen in the print dialog, set up with everything the user chose there
+// (printer or PDF file, paper, copies). platform/drucker.h makes one for a PDF file.
 struct Druckerwahl {
-    QString pdfDatei;  // empty: the system's printer as chosen in the dialog
-    int dpi = 300;
+    std::shared_ptr<QPrinter> drucker;
 };
 
 class Desktop {
@@ -34,6 +36,8 @@ public:
     virtual std::optional<QString> Speichern(const DateiDialog& dialog) = 0;
     // Shows a secondary window modally; returns when it is closed.
     virtual void ModalZeigen(QDialog& fenster) = 0;
+    // The print dialog: copies preset to 1, no page range, no selection. Nothing when cancelled.
+    virtual std::optional<Druckerwahl> DruckDialog() = 0;
 };
 
 // The desktop in force: the real one unless a test installed its own.

@@ -22,7 +22,10 @@ namespace tarvolin::test {
 class SkriptDesktop : public plattform::Desktop {
 public:
     SkriptDesktop() { plattform::setzeDesktop(this); }
-    ~SkriptDesktop() override { plattform::setzeDesktop(nullptr); }
+    ~SkriptDesktop() override {
+        plattform::setzeDesktop(nullptr);
+        EXPECT_TRUE(druckAntworten.empty()) << "unused print dialog answers";
+    }
 
     // Answers for the next file dialogs: a file name, or std::nullopt for "cancel".
     std::deque<std::optional<QString>> dateiAntworten;
@@ -30,6 +33,10 @@ public:
     QStringList dialoge, meldungen, fehler;
     QStringList modalGezeigt;  // window titles shown modally
     plattform::DateiDialog letzterDialog;
+    // Answers for the next print dialogs: a printer (plattform::PdfDrucker), or std::nullopt for
+    // "cancel"; and how many print dialogs were shown.
+    std::deque<std::optional<plattform::Druckerwahl>> druckAntworten;
+    int druckDialoge = 0;
 
     // Takes the boxes shown so far, so the fixture's final check sees only unread ones.
     QStringList nimmFehler() { return std::exchange(fehler, {}); }
@@ -40,6 +47,16 @@ public:
     std::optional<QString> Oeffnen(const plattform::DateiDialog& d) override { return datei(d); }
     std::optional<QString> Speichern(const plattform::DateiDialog& d) override { return datei(d); }
     void ModalZeigen(QDialog& fenster) override { modalGezeigt << fenster.windowTitle(); }
+    std::optional<plattform::Druckerwahl> DruckDialog() override {
+        ++druckDialoge;
+        if (druckAntworten.empty()) {
+            ADD_FAILURE() << "unexpected print dialog";
+            return std::nullopt;
+        }
+        auto antwort = std::move(druckAntworten.front());
+        druckAntworten.pop_front();
+        return antwort;
+    }
 
 private:
     std::optional<QString> datei(const plattform::DateiDialog& d) {
@@ -49,7 +66,8 @@ private:
             ADD_FAILURE() << "unexpected file dialog: " << d.titel.toStdString();
             return std::nullopt;
         }
-        auto antwort = dateiAntworten.front();
+        std::optional<QString> antwort;
+        antwort.swap(dateiAntworten.front());
         dateiAntworten.pop_front();
         return antwort;
     }
