@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "support/fenster_test.h"
+#include "support/pixel.h"
 
 namespace tarvolin::test {
 namespace {
@@ -14,15 +15,6 @@ const QRgb Aqua = qRgb(0, 255, 255), Maroon = qRgb(128, 0, 0), Gelb = qRgb(255, 
 // Inside the red zone below every gear line (gear 6 is red too).
 const QRect Unterhalb(400, 240, 171, 100);
 
-// Pixels of one colour inside a rectangle of the picture.
-int Anzahl(const QImage& bild, const QRect& bereich, QRgb farbe) {
-    int n = 0;
-    const QRect r = bereich.intersected(bild.rect());
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            if ((bild.pixel(x, y) & 0xFFFFFF) == (farbe & 0xFFFFFF)) ++n;
-    return n;
-}
 
 class DiagrammFenster : public FensterTest {
 protected:

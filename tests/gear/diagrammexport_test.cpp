@@ -6,6 +6,7 @@
 #include <QtEndian>
 
 #include "support/fenster_test.h"
+#include "support/pixel.h"
 
 namespace tarvolin::test {
 namespace {
@@ -31,15 +32,6 @@ BmpKopf KopfLesen(const QString& pfad) {
             qFromLittleEndian<quint16>(p + 28), qFromLittleEndian<quint32>(p + 30), d.size()};
 }
 
-// Pixels of a colour within a box, to find a drawn element after the scaling.
-int Anzahl(const QImage& bild, const QRect& bereich, QRgb farbe) {
-    int n = 0;
-    const QRect r = bereich.intersected(bild.rect());
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            if ((bild.pixel(x, y) & 0xFFFFFF) == (farbe & 0xFFFFFF)) ++n;
-    return n;
-}
 
 class Diagrammexport : public FensterTest {
 protected:

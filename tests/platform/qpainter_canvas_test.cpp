@@ -10,9 +10,12 @@
 #include <ostream>
 
 #include "core/gear/diagramm.h"
+#include "support/pixel.h"
 
 namespace tarvolin::plattform {
 namespace {
+
+using test::Anzahl;
 
 const QRgb Grund = qRgb(240, 240, 240);  // button face beneath the chart
 const QRgb SchwarzPx = qRgb(0, 0, 0);
@@ -26,14 +29,6 @@ QImage Malen(int w, int h, const std::function<void(Canvas&)>& malen) {
     QPainterCanvas canvas(&painter);
     malen(canvas);
     return bild;
-}
-
-int Anzahl(const QImage& bild, QRgb farbe, QRect bereich) {
-    int n = 0;
-    for (int y = bereich.top(); y <= bereich.bottom(); ++y)
-        for (int x = bereich.left(); x <= bereich.right(); ++x)
-            if (bild.pixel(x, y) == farbe) ++n;
-    return n;
 }
 
 struct LinienFall {
@@ -57,7 +52,7 @@ TEST_P(QPainterCanvasLinie, DrawsTheStartPixelLeavesOutTheEndPixelInEveryDirecti
     EXPECT_EQ(bild.pixel(f.x1, f.y1), Px(farben::Rot));
     EXPECT_EQ(bild.pixel(f.x2, f.y2), Grund);
     // One pixel per step along the longer axis, none more.
-    EXPECT_EQ(Anzahl(bild, Px(farben::Rot), bild.rect()), std::max(std::abs(f.x2 - f.x1), std::abs(f.y2 - f.y1)));
+    EXPECT_EQ(Anzahl(bild, bild.rect(), Px(farben::Rot)), std::max(std::abs(f.x2 - f.x1), std::abs(f.y2 - f.y1)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -75,7 +70,7 @@ TEST(QPainterCanvasLinie, LineToTheCurrentPositionDrawsNothing) {
         c.MoveTo(4, 4);
         c.LineTo(4, 4);
     });
-    EXPECT_EQ(Anzahl(bild, Grund, bild.rect()), 100);
+    EXPECT_EQ(Anzahl(bild, bild.rect(), Grund), 100);
 }
 
 TEST(QPainterCanvasLinie, BackwardLineKeepsThePaintersClipAndLeavesNoClipBehind) {
@@ -90,8 +85,8 @@ TEST(QPainterCanvasLinie, BackwardLineKeepsThePaintersClipAndLeavesNoClipBehind)
         c.MoveTo(0, 2);
         c.LineTo(2, 2);  // the previous end point is drawable again
     }
-    EXPECT_EQ(Anzahl(bild, SchwarzPx, QRect(0, 2, 10, 1)), 10);
-    EXPECT_EQ(Anzahl(bild, SchwarzPx, QRect(10, 0, 10, 10)), 0);
+    EXPECT_EQ(Anzahl(bild, QRect(0, 2, 10, 1), SchwarzPx), 10);
+    EXPECT_EQ(Anzahl(bild, QRect(10, 0, 10, 10), SchwarzPx), 0);
 }
 
 TEST(QPainterCanvasRechteck, LeavesOutRightAndBottomEdgesWhateverTheCornerOrder) {
@@ -102,9 +97,9 @@ TEST(QPainterCanvasRechteck, LeavesOutRightAndBottomEdgesWhateverTheCornerOrder)
     EXPECT_EQ(vorwaerts.pixel(2, 3), SchwarzPx);
     EXPECT_EQ(vorwaerts.pixel(7, 8), SchwarzPx);
     EXPECT_EQ(vorwaerts.pixel(5, 6), Px(farben::Rot));
-    EXPECT_EQ(Anzahl(vorwaerts, Grund, QRect(8, 0, 1, 20)), 20);  // right edge x2
-    EXPECT_EQ(Anzahl(vorwaerts, Grund, QRect(0, 9, 20, 1)), 20);  // bottom edge y2
-    EXPECT_EQ(Anzahl(vorwaerts, Grund, vorwaerts.rect()), 400 - 36);
+    EXPECT_EQ(Anzahl(vorwaerts, QRect(8, 0, 1, 20), Grund), 20);  // right edge x2
+    EXPECT_EQ(Anzahl(vorwaerts, QRect(0, 9, 20, 1), Grund), 20);  // bottom edge y2
+    EXPECT_EQ(Anzahl(vorwaerts, vorwaerts.rect(), Grund), 400 - 36);
 
     for (auto [x1, y1, x2, y2] : {std::array{8, 9, 2, 3}, std::array{2, 9, 8, 3}, std::array{8, 3, 2, 9}}) {
         const QImage andersherum = Malen(20, 20, [&](Canvas& c) {
@@ -121,10 +116,10 @@ TEST(QPainterCanvasRechteck, BandFromBottomToTopCoversFourColumnsAndTheFullHeigh
         c.PinselStil(Pinselstil::Kreuzschraffur);
         c.Rectangle(8, 20, 12, 0);
     });
-    EXPECT_EQ(Anzahl(bild, SchwarzPx, QRect(8, 0, 1, 20)), 20);
-    EXPECT_EQ(Anzahl(bild, SchwarzPx, QRect(11, 0, 1, 20)), 20);
-    EXPECT_EQ(Anzahl(bild, Grund, QRect(12, 0, 1, 20)), 20);
-    EXPECT_EQ(Anzahl(bild, Grund, QRect(0, 0, 8, 20)), 8 * 20);
+    EXPECT_EQ(Anzahl(bild, QRect(8, 0, 1, 20), SchwarzPx), 20);
+    EXPECT_EQ(Anzahl(bild, QRect(11, 0, 1, 20), SchwarzPx), 20);
+    EXPECT_EQ(Anzahl(bild, QRect(12, 0, 1, 20), Grund), 20);
+    EXPECT_EQ(Anzahl(bild, QRect(0, 0, 8, 20), Grund), 8 * 20);
 }
 
 TEST(QPainterCanvasRechteck, NoWidthOrNoHeightDrawsNothing) {
@@ -133,7 +128,7 @@ TEST(QPainterCanvasRechteck, NoWidthOrNoHeightDrawsNothing) {
         c.Rectangle(2, 7, 15, 7);
         c.Ellipse(9, 9, 9, 12);
     });
-    EXPECT_EQ(Anzahl(bild, Grund, bild.rect()), 400);
+    EXPECT_EQ(Anzahl(bild, bild.rect(), Grund), 400);
 }
 
 TEST(QPainterCanvasSchraffur, HatchLinesInBrushColourWithTheGroundShowingBetween) {
@@ -147,9 +142,9 @@ TEST(QPainterCanvasSchraffur, HatchLinesInBrushColourWithTheGroundShowingBetween
         c.Rectangle(4, 4, 36, 36);
     });
     const QRect innen(5, 5, 30, 30);
-    const int rot = Anzahl(bild, Px(farben::Rot), innen);
-    const int grund = Anzahl(bild, Grund, innen);
-    const int weiss = Anzahl(bild, Px(farben::Weiss), innen);
+    const int rot = Anzahl(bild, innen, Px(farben::Rot));
+    const int grund = Anzahl(bild, innen, Grund);
+    const int weiss = Anzahl(bild, innen, Px(farben::Weiss));
     EXPECT_GT(rot, 0);
     EXPECT_GT(grund, rot);  // see-through: most of the ground stays
     EXPECT_GT(weiss, 15);   // the grid line shows between the hatch lines
@@ -170,9 +165,9 @@ TEST(QPainterCanvasEllipse, SolidYellowInsideBlackOutlineWithinTheBox) {
     EXPECT_EQ(bild.pixel(9, 9), Px(farben::Gelb));
     EXPECT_EQ(bild.pixel(9, 4), SchwarzPx);
     EXPECT_EQ(bild.pixel(4, 4), Grund);  // corner of the box stays free
-    EXPECT_EQ(Anzahl(bild, Grund, QRect(15, 0, 5, 20)), 5 * 20);
-    EXPECT_EQ(Anzahl(bild, Grund, QRect(0, 15, 20, 5)), 20 * 5);
-    EXPECT_EQ(Anzahl(bild, Grund, QRect(0, 0, 4, 20)), 4 * 20);
+    EXPECT_EQ(Anzahl(bild, QRect(15, 0, 5, 20), Grund), 5 * 20);
+    EXPECT_EQ(Anzahl(bild, QRect(0, 15, 20, 5), Grund), 20 * 5);
+    EXPECT_EQ(Anzahl(bild, QRect(0, 0, 4, 20), Grund), 4 * 20);
 }
 
 TEST(QPainterCanvasText, TopLeftPlacementOnTheSolidBrushColour) {
@@ -189,12 +184,12 @@ TEST(QPainterCanvasText, TopLeftPlacementOnTheSolidBrushColour) {
         breite = p.fontMetrics().horizontalAdvance("Hinterrad:");
     }
     EXPECT_EQ(bild.pixel(10, 12), Px(farben::Gelb));  // the cell starts at the given corner
-    EXPECT_EQ(Anzahl(bild, Grund, QRect(0, 0, 120, 12)), 120 * 12);
-    EXPECT_EQ(Anzahl(bild, Grund, QRect(0, 0, 10, 40)), 10 * 40);
-    EXPECT_EQ(Anzahl(bild, Grund, QRect(0, 12 + hoehe, 120, 40 - 12 - hoehe)), 120 * (40 - 12 - hoehe));
-    EXPECT_GT(Anzahl(bild, Px(farben::Gelb), QRect(10, 12, breite, hoehe)), breite * hoehe / 2);
-    EXPECT_GT(Anzahl(bild, SchwarzPx, QRect(10, 12, breite, hoehe)), 0);
-    EXPECT_EQ(Anzahl(bild, Px(farben::Rot), bild.rect()), 0);
+    EXPECT_EQ(Anzahl(bild, QRect(0, 0, 120, 12), Grund), 120 * 12);
+    EXPECT_EQ(Anzahl(bild, QRect(0, 0, 10, 40), Grund), 10 * 40);
+    EXPECT_EQ(Anzahl(bild, QRect(0, 12 + hoehe, 120, 40 - 12 - hoehe), Grund), 120 * (40 - 12 - hoehe));
+    EXPECT_GT(Anzahl(bild, QRect(10, 12, breite, hoehe), Px(farben::Gelb)), breite * hoehe / 2);
+    EXPECT_GT(Anzahl(bild, QRect(10, 12, breite, hoehe), SchwarzPx), 0);
+    EXPECT_EQ(Anzahl(bild, bild.rect(), Px(farben::Rot)), 0);
 }
 
 TEST(QPainterCanvasText, TransparentWhileTheBrushIsHatched) {
@@ -203,9 +198,9 @@ TEST(QPainterCanvasText, TransparentWhileTheBrushIsHatched) {
         c.PinselStil(Pinselstil::Kreuzschraffur);
         c.TextOut(10, 12, "Hinterrad:");
     });
-    EXPECT_EQ(Anzahl(bild, Px(farben::Gelb), bild.rect()), 0);
-    EXPECT_GT(Anzahl(bild, SchwarzPx, bild.rect()), 0);
-    EXPECT_EQ(Anzahl(bild, Grund, QRect(0, 0, 120, 12)), 120 * 12);
+    EXPECT_EQ(Anzahl(bild, bild.rect(), Px(farben::Gelb)), 0);
+    EXPECT_GT(Anzahl(bild, bild.rect(), SchwarzPx), 0);
+    EXPECT_EQ(Anzahl(bild, QRect(0, 0, 120, 12), Grund), 120 * 12);
 }
 
 TEST(QPainterCanvasText, Utf8UmlautsComeOutAsThoseCharacters) {
@@ -223,7 +218,7 @@ TEST(QPainterCanvasText, Utf8UmlautsComeOutAsThoseCharacters) {
 
 TEST(QPainterCanvasText, EmptyTextDrawsNothing) {
     const QImage bild = Malen(20, 20, [](Canvas& c) { c.TextOut(2, 2, ""); });
-    EXPECT_EQ(Anzahl(bild, Grund, bild.rect()), 400);
+    EXPECT_EQ(Anzahl(bild, bild.rect(), Grund), 400);
 }
 
 struct KeineSteuerung : DiagrammSteuerung {
@@ -252,18 +247,18 @@ TEST_F(QPainterCanvasDiagramm, EachGearLineInItsColourAlongItsCourse) {
         for (int x : {60, 120, 300}) {
             SCOPED_TRACE(testing::Message() << "gear " << i + 1 << " at x " << x);
             const int y = 351 + (endY[i] - 351) * x / 570;
-            EXPECT_GT(Anzahl(bild, Px(Gangfarben[i]), QRect(x, y - 2, 1, 5)), 0);
+            EXPECT_GT(Anzahl(bild, QRect(x, y - 2, 1, 5), Px(Gangfarben[i])), 0);
         }
     }
 }
 
 TEST_F(QPainterCanvasDiagramm, GridShowsThroughTheRedZoneBetweenHatchLines) {
     const QRect gitterzeile(400, 100, 160, 1);  // horizontal grid line y 100 inside the zone
-    EXPECT_GT(Anzahl(bild, Px(farben::Weiss), gitterzeile), 80);
-    EXPECT_GT(Anzahl(bild, Px(farben::Rot), gitterzeile), 0);
+    EXPECT_GT(Anzahl(bild, gitterzeile, Px(farben::Weiss)), 80);
+    EXPECT_GT(Anzahl(bild, gitterzeile, Px(farben::Rot)), 0);
     const QRect feld(410, 101, 16, 24);  // between grid lines
-    EXPECT_GT(Anzahl(bild, Grund, feld), 0);
-    EXPECT_GT(Anzahl(bild, Px(farben::Rot), feld), 0);
+    EXPECT_GT(Anzahl(bild, feld, Grund), 0);
+    EXPECT_GT(Anzahl(bild, feld, Px(farben::Rot)), 0);
     EXPECT_EQ(bild.pixel(393, 330), SchwarzPx);  // the zone's outline from x 393
     EXPECT_NE(bild.pixel(392, 330), Px(farben::Rot));
 }
@@ -273,7 +268,7 @@ TEST_F(QPainterCanvasDiagramm, ShiftMarkBandOverX248To251) {
     EXPECT_EQ(bild.pixel(251, 210), SchwarzPx);
     EXPECT_EQ(bild.pixel(247, 210), Grund);
     EXPECT_EQ(bild.pixel(252, 210), Grund);
-    EXPECT_GT(Anzahl(bild, Px(farben::Lime), QRect(249, 0, 2, 351)), 20);
+    EXPECT_GT(Anzahl(bild, QRect(249, 0, 2, 351), Px(farben::Lime)), 20);
 }
 
 TEST_F(QPainterCanvasDiagramm, OperatingPointYellowAt161And249) {
