@@ -1,4 +1,5 @@
 // The main window: start, events that recompute, spinners, the error box, the clock, the menu.
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -17,6 +18,8 @@ TEST_F(Hauptfenster, StartsWithCaptionComputedCircumferenceAndEmptyChart) {
     EXPECT_FALSE(ui().E_Umfang->isEnabled());
     EXPECT_EQ(form1().size(), QSize(795, 600));
     form1().show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form1()));
+    EXPECT_EQ(QApplication::focusWidget(), ui().B_Berechnen);
     const QImage& bild = ui().PaintBox1->Bild();
     EXPECT_EQ(bild.size(), QSize(571, 351));
     const QRgb grund = bild.pixel(0, 0);
