@@ -200,23 +200,13 @@ TEST(DatensatzSchreiben, WritesExactly192BytesOverALongerFileAndReadsBackTheSame
 // Runs `pruefung` in a child process whose files may not grow beyond `grenze` bytes, as on a disk
 // that fills up in the middle of a write; the result is the child's answer.
 bool MitDateigroessenGrenze(rlim_t grenze, const std::function<bool()>& pruefung) {
-    const pid_t kind = ::fork();
-    if (kind == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{grenze, grenze};
-        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
-            std::_Exit(2);
-        }
-        bool bestanden = false;
-        try {
-            bestanden = pruefung();
-        } catch (...) {
-        }
-        std::_Exit(bestanden ? 0 : 1);
-    }
-    int status = 0;
-    ::waitpid(kind, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return test::ImKindprozess(
+        [grenze] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{grenze, grenze};
+            return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+        },
+        pruefung);
 }
 
 TEST(DatensatzSchreiben, FailingHalfwayLeavesTheOldDataSetWholeAndNoTemporaryFile) {

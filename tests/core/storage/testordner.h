@@ -59,14 +59,12 @@ inline std::string Testdaten(const std::string& relativ) {
     return Inhalt(std::filesystem::path(TARVOLIN_TEST_DATA) / relativ);
 }
 
-// Runs `pruefung` in a child process that has dropped root to the user "nobody", so that
-// permissions apply; the result is the child's answer (true for passed).
-inline bool OhneRootrechte(const std::function<bool()>& pruefung) {
+// Runs `pruefung` in a child process after `vorbereitung` has set the child up (false: the set-up
+// failed); the result is the child's answer (true for passed).
+inline bool ImKindprozess(const std::function<bool()>& vorbereitung, const std::function<bool()>& pruefung) {
     const pid_t kind = ::fork();
     if (kind == 0) {
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
-            std::_Exit(2);
-        }
+        if (!vorbereitung()) std::_Exit(2);
         bool bestanden = false;
         try {
             bestanden = pruefung();
@@ -77,6 +75,13 @@ inline bool OhneRootrechte(const std::function<bool()>& pruefung) {
     int status = 0;
     ::waitpid(kind, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Runs `pruefung` in a child process that has dropped root to the user "nobody", so that
+// permissions apply.
+inline bool OhneRootrechte(const std::function<bool()>& pruefung) {
+    return ImKindprozess([] { return ::geteuid() != 0 || (::setgid(65534) == 0 && ::setuid(65534) == 0); },
+                         pruefung);
 }
 
 }  // namespace tarvolin::test
