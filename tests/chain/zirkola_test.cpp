@@ -187,6 +187,24 @@ TEST_F(Zirkola, ClosingUpdatesTheFileInPlaceAndKeepsAHandAddedSection) {
     EXPECT_EQ(Inhalt(ini()), Fixture("notizen_gespeichert.ini"));
 }
 
+// Text typed into the memo counts as the lines the memo shows: a long line wrapped at the memo's
+// width is several lines, each keeping the blank it was wrapped at, so joined they give the text.
+TEST_F(Zirkola, TypedMemoTextCountsAsTheLinesShownAndIsSavedJoined) {
+    starten();
+    oeffnen();
+    const QString lang =
+        "Kette am 12. Mai bei 31.000 km gewechselt, neues Ritzel mit 15 Zähnen, Kettenrad unverändert, "
+        "Durchhang nach der ersten Ausfahrt noch einmal prüfen und die Kette schmieren.";
+    z().Ergebnismemo->setPlainText(lang + "\nkurz\n");
+    const QStringList zeilen = form6().Ergebniszeilen();
+    ASSERT_GE(zeilen.size(), 3);
+    EXPECT_EQ(zeilen.back(), "kurz") << "no empty line after the last line break";
+    EXPECT_EQ(zeilen.mid(0, zeilen.size() - 1).join(QString()), lang);
+    for (const QString& teil : zeilen.mid(0, zeilen.size() - 2)) EXPECT_TRUE(teil.endsWith(' ')) << teil.toStdString();
+    schliessen();
+    EXPECT_TRUE(Inhalt(ini()).contains(("\r\n=" + lang + "kurz\r\n").toLatin1()));
+}
+
 TEST_F(Zirkola, ClosingWithTheBoxClearedWritesNothingAndSaysNothing) {
     starten();
     oeffnen();
