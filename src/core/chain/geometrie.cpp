@@ -41,7 +41,12 @@ Achsabstand AbstandIteration(double R1, double R2, double L, double s) {
         const double T = AlsDouble(Ext(L) - Ext(DeltaL(d, s)) - (Ext(R1) + Ext(R2)) * Ext(Pi) -
                                    Ext(2.0L) * Ext(D) * Ext(alpha));
         const double neu = AlsDouble(Wurzel(Quadrat(Ext(T) / Ext(2.0L)) + Quadrat(D)));
-        if (std::fabs((Ext(d) - Ext(neu)).wert()) < Genauigkeit) return {neu, runde};
+        if (std::fabs((Ext(d) - Ext(neu)).wert()) < Genauigkeit) {
+            // T is what is left for the two straight runs: below zero the chain does not reach
+            // around the sprockets, and the distance it settled on is no distance at all.
+            if (T < 0) throw KetteSchliesstNicht();
+            return {neu, runde};
+        }
         d = neu;
     }
     throw KetteSchliesstNicht();

@@ -12,7 +12,8 @@ inline constexpr long double ZweiPi = 6.283185307179586477L;
 // Real drives settle within 13 rounds; a chain that cannot close keeps going forever.
 inline constexpr int AbstandHoechstrunden = 500;
 
-// The axle-distance iteration did not settle: the chain is too short for its sprockets and sag.
+// The chain is too short for its sprockets and sag: the axle-distance iteration did not settle,
+// or settled where nothing is left for the straight runs.
 class KetteSchliesstNicht : public Fehler {
 public:
     KetteSchliesstNicht() : Fehler("Die Kette ist zu kurz.") {}
@@ -36,7 +37,7 @@ struct Achsabstand {
 // Axle distance in links for sprockets of pitch radii R1 (front) and R2 (rear), a chain of L
 // links and the sag s: fixed-point iteration on the open-belt length, started at d = R2 − R1,
 // until two estimates differ by less than 1e-7 links. Throws KetteSchliesstNicht after
-// AbstandHoechstrunden rounds.
+// AbstandHoechstrunden rounds, and when the straight runs come out shorter than nothing.
 Achsabstand AbstandIteration(double R1, double R2, double L, double s);
 double Abstand(double R1, double R2, double L, double s);
 

@@ -52,8 +52,8 @@ struct Antrieb {
 };
 
 std::string ZuKurzMeldung(const Antrieb& a, char trenner) {
-    return "Die Kette ist zu kurz: Mit " + FloatToStr(a.glieder, trenner) +
-           " Gliedern lässt sie sich nicht um Ritzel und Kettenrad des " + a.name + " Antriebs legen.";
+    return "Die Kette ist zu kurz: Mit " + FloatToStr(a.glieder, trenner) + (a.glieder == 1 ? " Glied" : " Gliedern") +
+           " lässt sie sich nicht um Ritzel und Kettenrad des " + a.name + " Antriebs legen.";
 }
 
 KettenErgebnis Rechnen(const Werte& w, char trenner) {

@@ -43,9 +43,11 @@ TEST(Abstand, EqualSprocketsAreZeroOverZero) {
     EXPECT_THROW(Abstand(r, r, 110, 2), EInvalidOp);
 }
 
+// Around 42 links the iteration does not settle; far below it, it settles on straight runs of
+// negative length. Either way the chain does not reach around the rear sprocket.
 TEST(Abstand, ChainNoLongerThanTheRearSprocketDoesNotCloseAndSaysSo) {
     const double R15 = Teilkreisradius(15), R42 = Teilkreisradius(42);
-    for (double glieder : {40.0, 41.0, 42.0}) {
+    for (double glieder : {-110.0, 0.5, 11.0, 30.0, 40.0, 41.0, 42.0}) {
         SCOPED_TRACE(glieder);
         EXPECT_THROW(Abstand(R15, R42, glieder, 2), KetteSchliesstNicht);
     }

@@ -172,7 +172,10 @@ INSTANTIATE_TEST_SUITE_P(
         // A sag as long as a few links eats what little the chain has beyond the sprocket.
         FehlerFall{"ChainTooShortForItsSag", {"110", "33,5", "1,56", "16", "42", "25", "30", "6"},
                    "Die Kette ist zu kurz: Mit 33,5 Gliedern lässt sie sich nicht um Ritzel und Kettenrad des "
-                   "neuen Antriebs legen."}),
+                   "neuen Antriebs legen."},
+        FehlerFall{"SingleLink", {"1", "110", "1,56", "15", "42", "15", "42", "2"},
+                   "Die Kette ist zu kurz: Mit 1 Glied lässt sie sich nicht um Ritzel und Kettenrad des "
+                   "bisherigen Antriebs legen."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(KetteBerechnen, CountsTheRoundsOfItsThreeAxleDistances) {
