@@ -1,5 +1,5 @@
 #pragma once
-// The chain tool's info window.
+// The chain tool's info window: a fixed note, shown beside the chain tool without blocking it.
 #include <QDialog>
 #include <memory>
 

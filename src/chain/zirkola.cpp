@@ -1,10 +1,131 @@
 #include "chain/zirkola.h"
 
+#include <QScreen>
+#include <QShowEvent>
+
+#include "app/fenster.h"
+#include "app/tform1.h"
+#include "chain/chainhelp.h"
+#include "core/chain/rechnung.h"
+#include "platform/desktop.h"
+#include "platform/knopfbilder.h"
+#include "platform/memo.h"
+#include "platform/regional.h"
+#include "platform/steuerelemente.h"
+#include "ui_tform1.h"
 #include "ui_zirkola.h"
+
+using namespace tarvolin;
+
+namespace {
+
+std::string Text(const QLineEdit* feld) { return feld->text().toStdString(); }
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
 
 TForm6::TForm6(Fenster& fenster, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TForm6>()), fenster_(fenster) {
     ui->setupUi(this);
+    // Title bar with the system menu and the close box only; the size is fixed.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(size());
+    // The stand-in for the narrow system font: the captions and the result lines fit their places.
+    QFont schrift = font();
+    schrift.setStretch(QFont::Condensed);
+    setFont(schrift);
+    ui->B_Drucken->setIcon(plattform::Druckerbild());
+    ui->B_Drucken->setIconSize(QSize(20, 20));
+    ui->B_Info->setIcon(plattform::Fragezeichenbild());
+    ui->B_Info->setIconSize(QSize(16, 16));
+    ui->E_Glieder_alt->setFocus();
+
+    using plattform::Ereignis;
+    Ereignis(ui->E_Glieder_alt, &QLineEdit::textChanged, this, &TForm6::E_Glieder_altChange);
+    Ereignis(ui->B_Berechnen, &QPushButton::clicked, this, &TForm6::B_BerechnenClick);
+    Ereignis(ui->B_Drucken, &QPushButton::clicked, this, &TForm6::B_DruckenClick);
+    Ereignis(ui->B_Info, &QPushButton::clicked, this, &TForm6::B_InfoClick);
+    Ereignis(ui->B_Close, &QPushButton::clicked, this, &TForm6::B_CloseClick);
+    plattform::Schutz([this] { FormCreate(); });
 }
 
-TForm6::~TForm6() = default;
+TForm6::~TForm6() {
+    // The info window may hang on this one while the chain tool is open; it is not ours to delete.
+    if (fenster_.Form8 && fenster_.Form8->parentWidget() == this) fenster_.Form8->setParent(nullptr);
+}
+
+void TForm6::FormCreate() { LoadIni(); }
+
+void TForm6::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (event->spontaneous()) return;  // restored by the window system, not opened
+    if (fenster_.Form1) {
+        // Centred over the main window.
+        QRect platz = frameGeometry();
+        platz.moveCenter(fenster_.Form1->frameGeometry().center());
+        move(platz.topLeft());
+    }
+    plattform::Schutz([this] { FormShow(); });
+}
+
+void TForm6::FormShow() {
+    ui->E_Mopped->setText(fenster_.Form1->ui->Edit15->text());
+    ui->Ergebnismemo->clear();
+}
+
+void TForm6::done(int ergebnis) {
+    if (isVisible()) plattform::Schutz([this] { FormClose(); });
+    QDialog::done(ergebnis);
+}
+
+void TForm6::FormClose() {
+    if (ui->CB_ini->isChecked()) {
+        try {
+            SaveIni();
+        } catch (const std::exception&) {
+            plattform::desktop().Meldung(QStringLiteral("Fehler bei Ini-Erstellung."));
+        }
+    }
+    if (fenster_.Form8) fenster_.Form8->hide();
+    if (fenster_.Form1) fenster_.Form1->DiagrammLoeschen();
+}
+
+void TForm6::E_Glieder_altChange() { ui->E_Glieder_neu->setText(ui->E_Glieder_alt->text()); }
+
+void TForm6::B_BerechnenClick() {
+    const KettenEingabe eingabe{Text(ui->E_Glieder_alt),   Text(ui->E_Glieder_neu),  Text(ui->E_Gliedlaenge),
+                                Text(ui->E_Ritzel_alt),    Text(ui->E_Kettenrad_alt), Text(ui->E_Ritzel_neu),
+                                Text(ui->E_Kettenrad_neu), Text(ui->E_Solldurchhang)};
+    const KettenErgebnis ergebnis = KetteBerechnen(eingabe, plattform::Regional());
+    switch (ergebnis.ausgang) {
+        case KettenAusgang::NichtsGetan:
+            return;
+        case KettenAusgang::Fehlgeschlagen:
+            plattform::desktop().Meldung(Text(ergebnis.meldung));
+            return;
+        case KettenAusgang::Fertig:
+            break;
+    }
+    const KettenPanels& p = ergebnis.panels;
+    ui->P_Kettenlaenge_alt->setText(Text(p.Kettenlaenge_alt));
+    ui->P_Achsabstand_alt->setText(Text(p.Achsabstand_alt));
+    ui->P_Kettenlaenge_ist->setText(Text(p.Kettenlaenge_ist));
+    ui->P_Kettenlaenge_soll->setText(Text(p.Kettenlaenge_soll));
+    ui->P_Achsabstand_neu->setText(Text(p.Achsabstand_neu));
+    QStringList zeilen;
+    for (const std::string& zeile : ergebnis.memo) zeilen << Text(zeile);
+    ui->Ergebnismemo->setPlainText(zeilen.join('\n'));
+}
+
+void TForm6::B_InfoClick() {
+    TForm8& info = *fenster_.Form8;
+    // Hung on the chain tool, the info window stays usable while the chain tool is modal.
+    if (info.parentWidget() != this) info.setParent(this, info.windowFlags());
+    info.move(195, 206);
+    info.show();
+}
+
+void TForm6::B_CloseClick() { close(); }
+
+QStringList TForm6::Ergebniszeilen() const { return plattform::Memozeilen(*ui->Ergebnismemo); }

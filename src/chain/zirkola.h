@@ -1,6 +1,8 @@
 #pragma once
-// The chain-length tool.
+// The chain-length tool: old and new drive in, chain lengths, axle distances and a German result
+// text out; its values go to "zirkola.ini" when it closes and come back when it is created.
 #include <QDialog>
+#include <QStringList>
 #include <memory>
 
 namespace Ui {
@@ -16,6 +18,27 @@ public:
     ~TForm6() override;
 
     std::unique_ptr<Ui::TForm6> ui;
+
+    // Handlers.
+    void FormCreate();
+    void FormShow();
+    void FormClose();
+    void E_Glieder_altChange();
+    void B_BerechnenClick();
+    void B_DruckenClick();
+    void B_InfoClick();
+    void B_CloseClick();
+
+    // Routines.
+    void LoadIni();
+    void SaveIni();
+    // The result memo's lines as it shows them.
+    QStringList Ergebniszeilen() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    // Every way of closing a dialog ends here: the close box, Escape and B_Close.
+    void done(int ergebnis) override;
 
 private:
     Fenster& fenster_;

@@ -1,6 +1,5 @@
 // "Öffnen..." and "Werte speichern..." through the main window with scripted file dialogs.
 #include <fcntl.h>
-#include <sys/fsuid.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -8,6 +7,7 @@
 
 #include <cerrno>
 
+#include "support/als_nobody.h"
 #include "support/fenster_test.h"
 
 namespace tarvolin::test {
@@ -259,23 +259,6 @@ TEST_F(Datensatzbefehle, FileThatCannotBeCreatedShowsTheErrorAndTheNameWithoutCo
     EXPECT_EQ(ui().P_Datei->text(), "werte.tvn");
     EXPECT_EQ(zeichnungen.count(), 0);
 }
-
-// File permission checks of this thread as the user "nobody", whom they stop, unlike root.
-class AlsNobody {
-public:
-    AlsNobody() {
-        if (::geteuid() == 0) {
-            ::setfsgid(65534);
-            ::setfsuid(65534);
-        }
-    }
-    ~AlsNobody() {
-        if (::geteuid() == 0) {
-            ::setfsuid(0);
-            ::setfsgid(0);
-        }
-    }
-};
 
 TEST_F(Datensatzbefehle, WriteProtectedDataSetOpens) {
     starten();

@@ -1,0 +1,138 @@
+#include "core/chain/rechnung.h"
+
+#include <cmath>
+#include <optional>
+
+#include "core/chain/geometrie.h"
+#include "core/numeric/gleitkomma.h"
+#include "core/numeric/konvertierung.h"
+
+namespace tarvolin {
+
+namespace {
+
+// Whole part toward zero, of any size.
+long double Int(long double x) { return std::trunc(x); }
+
+// The parsed inputs; nothing when one of them is 0.
+struct Werte {
+    double N_alt, N_neu, p;
+    int Z_Ra, Z_Ka, Z_Rn, Z_Kn;
+    double s;
+};
+
+std::optional<Werte> Einlesen(const KettenEingabe& e, char trenner) {
+    Werte w{};
+    // Read in order; a 0 ends the reading before the fields after it are looked at.
+    const auto reell = [&](const std::string& text, double& ziel) {
+        ziel = AlsDouble(StrToFloat(text, trenner));
+        return ziel != 0.0;
+    };
+    const auto ganz = [&](const std::string& text, int& ziel) {
+        ziel = StrToInt(text);
+        return ziel != 0;
+    };
+    if (reell(e.Glieder_alt, w.N_alt) && reell(e.Glieder_neu, w.N_neu) && reell(e.Gliedlaenge, w.p) &&
+        ganz(e.Ritzel_alt, w.Z_Ra) && ganz(e.Kettenrad_alt, w.Z_Ka) && ganz(e.Ritzel_neu, w.Z_Rn) &&
+        ganz(e.Kettenrad_neu, w.Z_Kn) && reell(e.Solldurchhang, w.s))
+        return w;
+    return std::nullopt;
+}
+
+// A chain that cannot close, with the message that names its drive.
+class ZuKurz : public Fehler {
+public:
+    using Fehler::Fehler;
+};
+
+// Which drive an axle distance belongs to, for the message when its chain cannot close.
+struct Antrieb {
+    const char* name;
+    double glieder;
+};
+
+std::string ZuKurzMeldung(const Antrieb& a, char trenner) {
+    return "Die Kette ist zu kurz: Mit " + FloatToStr(a.glieder, trenner) + (a.glieder == 1 ? " Glied" : " Gliedern") +
+           " lässt sie sich nicht um Ritzel und Kettenrad des " + a.name + " Antriebs legen.";
+}
+
+KettenErgebnis Rechnen(const Werte& w, char trenner) {
+    KettenErgebnis ergebnis;
+    const auto abstand = [&](double R1, double R2, double L, const Antrieb& antrieb) {
+        try {
+            const Achsabstand a = AbstandIteration(R1, R2, L, w.s);
+            ergebnis.runden += a.runden;
+            return a.wert;
+        } catch (const KetteSchliesstNicht&) {
+            throw ZuKurz(ZuKurzMeldung(antrieb, trenner));
+        }
+    };
+
+    // The old drive.
+    const double R_Ra = Teilkreisradius(w.Z_Ra), R_Ka = Teilkreisradius(w.Z_Ka);
+    const double R_Rn = Teilkreisradius(w.Z_Rn), R_Kn = Teilkreisradius(w.Z_Kn);
+    const double A_alt = abstand(R_Ra, R_Ka, w.N_alt, {"bisherigen", w.N_alt});
+
+    // The new drive: its distance with the new chain, and the even chain for the old distance.
+    const double A_neu = abstand(R_Rn, R_Kn, w.N_neu, {"neuen", w.N_neu});
+    const double L_soll = AlsDouble(Int((Ext(Laenge(R_Rn, R_Kn, A_alt, w.s)) / Ext(2.0L)).wert()) * 2.0L);
+
+    // The five figures.
+    const auto cm = [&](double a, double b) { return FormatFixed((Ext(a) * Ext(b)).wert(), 2, trenner); };
+    ergebnis.panels = {cm(w.N_alt, w.p), cm(A_alt, w.p), cm(w.N_neu, w.p), cm(L_soll, w.p), cm(A_neu, w.p)};
+
+    // First paragraph: change the chain to L_soll, or keep it and move the wheel.
+    const double Delta_A = AlsDouble((Ext(A_neu) - Ext(A_alt)) * Ext(w.p));
+    const std::string glieder = FormatFixed(std::fabs((Ext(L_soll) - Ext(w.N_neu)).wert()), 0, trenner);
+    const std::string mm = FormatFixed(std::fabs((Ext(Delta_A) * Ext(10.0L)).wert()), 0, trenner);
+    const char* aenderung = Delta_A > 0 ? "Verkürzung" : Delta_A < 0 ? "Verlängerung" : "";
+    const char* richtung = Delta_A > 0 ? "hinten" : Delta_A < 0 ? "vorne" : "";
+    ergebnis.memo = {
+        std::string("Es ist entweder eine ") + aenderung + " der Kette um " + glieder + " Glied(er) nötig, oder eine ",
+        "Verschiebung des Kettenrades um " + mm + " mm nach " + richtung + ". ",
+    };
+
+    // Second paragraph: where the wheel goes with the chain cut by whole links to L_soll.
+    const double k = AlsDouble(Int((Ext(L_soll) - Ext(w.N_neu)).wert()));
+    const double gekuerzt = AlsDouble(Ext(w.N_neu) + Ext(k));
+    const double A_gekuerzt = abstand(R_Rn, R_Kn, gekuerzt, {"neuen", gekuerzt});
+    const double verschiebung = AlsDouble((Ext(A_gekuerzt) - Ext(A_alt)) * Ext(w.p));
+    ergebnis.ausgang = KettenAusgang::Fertig;
+    if (k == 0) return ergebnis;
+
+    const std::string mm2 = FormatFixed(std::fabs((Ext(verschiebung) * Ext(10.0L)).wert()), 0, trenner);
+    const std::string gliedtext =
+        FormatFixed(std::fabs(k), 0, trenner) + " Glied" + (std::fabs(k) == 1 ? "" : "er");
+    ergebnis.memo.push_back("");
+    ergebnis.memo.push_back(std::string("Bei einer ") + aenderung + " der Kette um " + gliedtext +
+                            " ist eine Verschiebung des ");
+    ergebnis.memo.push_back("Kettenrades um " + mm2 + " mm nach " + (verschiebung > 0 ? "hinten" : "vorne") +
+                            " nötig.");
+    return ergebnis;
+}
+
+KettenErgebnis Fehlschlag(std::string meldung) {
+    KettenErgebnis e;
+    e.ausgang = KettenAusgang::Fehlgeschlagen;
+    e.meldung = std::move(meldung);
+    return e;
+}
+
+}  // namespace
+
+KettenErgebnis KetteBerechnen(const KettenEingabe& eingabe, const Regionaleinstellungen& regional) {
+    const char trenner = regional.dezimaltrenner;
+    try {
+        const std::optional<Werte> werte = Einlesen(eingabe, trenner);
+        if (!werte) return {};
+        return Rechnen(*werte, trenner);
+    } catch (const EConvertError&) {
+        return Fehlschlag(MeldungDivision);
+    } catch (const EMathError&) {
+        return Fehlschlag(MeldungDivision);
+    } catch (const ZuKurz& zuKurz) {
+        return Fehlschlag(zuKurz.what());
+    }
+}
+
+}  // namespace tarvolin
