@@ -1,7 +1,10 @@
 #include "compare/vergleich.h"
 
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <algorithm>
+#include <vector>
 
 #include "app/fenster.h"
 #include "app/tform1.h"
@@ -26,6 +29,20 @@ QString text(const std::string& s) { return QString::fromStdString(s); }
 std::string text(const QLineEdit* feld) { return feld->text().toStdString(); }
 std::string text(const QLabel* feld) { return feld->text().toStdString(); }
 
+// Each column as wide as its heading, what is left shared out evenly.
+void SpaltenBreiten(QTableWidget& t) {
+    const QFontMetrics masse(t.horizontalHeader()->font());
+    std::vector<int> breiten;
+    int summe = 0;
+    for (int s = 0; s < t.columnCount(); ++s) {
+        breiten.push_back(masse.horizontalAdvance(t.horizontalHeaderItem(s)->text()) + 12);
+        summe += breiten.back();
+    }
+    const int rest = std::max(0, t.width() - 2 * t.frameWidth() - summe);
+    for (int s = 0; s < t.columnCount(); ++s)
+        t.setColumnWidth(s, breiten[static_cast<std::size_t>(s)] + rest / t.columnCount());
+}
+
 plattform::DateiDialog OpenDialog() {
     plattform::DateiDialog d;
     d.titel = QStringLiteral("Werte für Tarvolin öffnen ...");
@@ -46,8 +63,7 @@ TVergleich::TVergleich(Fenster& fenster, QWidget* parent)
     t->setHorizontalHeaderLabels(titel);
     t->verticalHeader()->setVisible(false);
     t->verticalHeader()->setDefaultSectionSize(20);
-    t->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    t->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    SpaltenBreiten(*t);
     // The panels' look: results on the button face, in the gear colours.
     QPalette palette = t->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Button));

@@ -151,7 +151,7 @@ std::vector<std::string> Erlaeuterungen(const VergleichsErgebnis& r) {
         "Vmax: km/h bei Beginn des roten Bereichs, " + beide(&SeitenWerte::RoterBereich) +
             ", Gänge 4 bis 6 mit " + r.Schlupf + "% Schlupf",
         "U/min: Drehzahl bei " + r.Tempo + " km/h, auf 10 U/min gerundet",
-        "Abfall: Drehzahlabfall beim Hochschalten in den nächsten Gang an der Schaltmarke, " +
+        "Abfall: Drehzahlabfall beim Hochschalten an der Schaltmarke, " +
             beide(&SeitenWerte::Schaltpunkt),
     };
 }

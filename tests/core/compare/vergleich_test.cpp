@@ -277,10 +277,9 @@ TEST(Vergleich, NotesNameTheSpeedsOfBothSides) {
               (std::vector<std::string>{
                   "Vmax: km/h bei Beginn des roten Bereichs, A 11000 U/min, B 11500 U/min, Gänge 4 bis 6 mit 3% Schlupf",
                   "U/min: Drehzahl bei 130 km/h, auf 10 U/min gerundet",
-                  "Abfall: Drehzahlabfall beim Hochschalten in den nächsten Gang an der Schaltmarke, A 7000 U/min, "
-                  "B 7500 U/min"}));
+                  "Abfall: Drehzahlabfall beim Hochschalten an der Schaltmarke, A 7000 U/min, B 7500 U/min"}));
     EXPECT_EQ(Erlaeuterungen(Vergleichen(Eingabe(std::nullopt), Komma()))[2],
-              "Abfall: Drehzahlabfall beim Hochschalten in den nächsten Gang an der Schaltmarke, A 7000 U/min");
+              "Abfall: Drehzahlabfall beim Hochschalten an der Schaltmarke, A 7000 U/min");
 }
 
 }  // namespace
