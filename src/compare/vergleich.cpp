@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QShowEvent>
 #include <algorithm>
 #include <vector>
 
@@ -83,7 +84,8 @@ TVergleich::~TVergleich() = default;
 
 void TVergleich::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    plattform::Schutz([this] { FormShow(); });
+    // Restoring a minimised window is no new showing.
+    if (!event->spontaneous()) plattform::Schutz([this] { FormShow(); });
 }
 
 void TVergleich::FormShow() {

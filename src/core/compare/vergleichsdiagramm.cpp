@@ -36,7 +36,7 @@ void Gitter(Canvas& c, const Diagrammlage& l) {
 
 // The red zone from its engine speed to the box's right edge; its left edge, or nothing when it
 // begins right of the box.
-std::optional<int> RoterBereich(Canvas& c, const Diagrammlage& l, std::int32_t drehzahl, Farbe stift) {
+std::optional<int> RoterBereichZeichnen(Canvas& c, const Diagrammlage& l, std::int32_t drehzahl, Farbe stift) {
     const Rahmen& r = l.rahmen;
     const int x = std::max(X(l, drehzahl), r.links);
     if (x > r.rechts) return std::nullopt;
@@ -124,8 +124,8 @@ void VergleichsdiagrammZeichnen(Canvas& c, const Diagrammlage& l, const Vergleic
 
     // B's zone first, so that A's outline stays whole where both lie; B's edge is dashed later.
     std::optional<int> randB;
-    if (e.B) randB = RoterBereich(c, l, e.B->RoterBereich, farben::Rot);
-    RoterBereich(c, l, e.A.RoterBereich, l.rand);
+    if (e.B) randB = RoterBereichZeichnen(c, l, e.B->RoterBereich, farben::Rot);
+    RoterBereichZeichnen(c, l, e.A.RoterBereich, l.rand);
     if (randB) {
         c.StiftFarbe(l.rand);
         LinieImRahmen(c, l.rahmen, *randB, l.rahmen.oben, *randB, l.rahmen.unten + 1, l.strich, l.luecke);
