@@ -12,6 +12,7 @@ class TForm7;
 class TForm8;
 class TForm9;
 class TForm10;
+class TVergleich;
 
 struct Fenster {
     Fenster();
@@ -20,7 +21,7 @@ struct Fenster {
     Fenster& operator=(const Fenster&) = delete;
 
     // Creates the windows in order: main window, info, PS-kW, km/h-mph, help, chain tool,
-    // race sheet, chain tool info, race sheet info, metric-inch.
+    // race sheet, chain tool info, race sheet info, metric-inch; then the comparison.
     void erzeugen();
 
     std::unique_ptr<TForm1> Form1;
@@ -33,4 +34,5 @@ struct Fenster {
     std::unique_ptr<TForm8> Form8;
     std::unique_ptr<TForm9> Form9;
     std::unique_ptr<TForm10> Form10;
+    std::unique_ptr<TVergleich> Vergleich;  // the comparison of two set-ups, beyond the ten
 };

@@ -5,6 +5,7 @@
 
 #include "app/fenster.h"
 #include "chain/zirkola.h"
+#include "compare/vergleich.h"
 #include "core/canvas/canvas.h"
 #include "core/numeric/gleitkomma.h"
 #include "core/numeric/konvertierung.h"
@@ -67,6 +68,7 @@ void TForm1::verbinden() {
     Ereignis(ui->metrischZollRechner1, &QAction::triggered, this, &TForm1::metrischZollRechner1Click);
     Ereignis(ui->KettenlaengeRechner, &QAction::triggered, this, &TForm1::KettenlaengeRechnerClick);
     Ereignis(ui->Pistora1, &QAction::triggered, this, &TForm1::Pistora1Click);
+    Ereignis(ui->Vergleich1, &QAction::triggered, this, &TForm1::Vergleich1Click);
     Ereignis(ui->HilfeHinweise1, &QAction::triggered, this, &TForm1::HilfeHinweise1Click);
     Ereignis(ui->Info1, &QAction::triggered, this, &TForm1::Info1Click);
 }
@@ -124,6 +126,7 @@ void TForm1::kmhmphRechner1Click() { plattform::desktop().ModalZeigen(*fenster_.
 void TForm1::metrischZollRechner1Click() { plattform::desktop().ModalZeigen(*fenster_.Form10); }
 void TForm1::KettenlaengeRechnerClick() { plattform::desktop().ModalZeigen(*fenster_.Form6); }
 void TForm1::Pistora1Click() { plattform::desktop().ModalZeigen(*fenster_.Form7); }
+void TForm1::Vergleich1Click() { plattform::desktop().ModalZeigen(*fenster_.Vergleich); }
 
 void TForm1::HilfeHinweise1Click() {
     fenster_.Form5->ThemaWaehlen(0);

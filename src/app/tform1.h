@@ -36,6 +36,7 @@ public:
     void metrischZollRechner1Click();
     void KettenlaengeRechnerClick();
     void Pistora1Click();
+    void Vergleich1Click();
     void HilfeHinweise1Click();
     void Info1Click();
 

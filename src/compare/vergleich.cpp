@@ -1,0 +1,209 @@
+#include "compare/vergleich.h"
+
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QShowEvent>
+#include <algorithm>
+#include <vector>
+
+#include "app/fenster.h"
+#include "app/tform1.h"
+#include "core/compare/vergleichsausdruck.h"
+#include "core/compare/vergleichsdiagramm.h"
+#include "core/storage/datensatz.h"
+#include "platform/desktop.h"
+#include "platform/drucker.h"
+#include "platform/regional.h"
+#include "platform/steuerelemente.h"
+#include "ui_tform1.h"
+#include "ui_vergleich.h"
+
+using namespace tarvolin;
+
+namespace {
+
+// The chart's top-left corner inside the paint area; scales and titles use the margin.
+constexpr int DiagrammLinks = 34, DiagrammOben = 24;
+
+QString text(const std::string& s) { return QString::fromStdString(s); }
+std::string text(const QLineEdit* feld) { return feld->text().toStdString(); }
+std::string text(const QLabel* feld) { return feld->text().toStdString(); }
+
+// Each column as wide as its heading, what is left shared out evenly.
+void SpaltenBreiten(QTableWidget& t) {
+    const QFontMetrics masse(t.horizontalHeader()->font());
+    std::vector<int> breiten;
+    int summe = 0;
+    for (int s = 0; s < t.columnCount(); ++s) {
+        breiten.push_back(masse.horizontalAdvance(t.horizontalHeaderItem(s)->text()) + 12);
+        summe += breiten.back();
+    }
+    const int rest = std::max(0, t.width() - 2 * t.frameWidth() - summe);
+    for (int s = 0; s < t.columnCount(); ++s)
+        t.setColumnWidth(s, breiten[static_cast<std::size_t>(s)] + rest / t.columnCount());
+}
+
+plattform::DateiDialog OpenDialog() {
+    plattform::DateiDialog d;
+    d.titel = QStringLiteral("Werte für Tarvolin öffnen ...");
+    d.filterBeschreibung = QStringLiteral("Tarvolin [*.tvn]");
+    d.filterMuster = QStringLiteral("*.tvn");
+    return d;
+}
+
+}  // namespace
+
+TVergleich::TVergleich(Fenster& fenster, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TVergleich>()), fenster_(fenster) {
+    ui->setupUi(this);
+    QTableWidget* t = ui->Tabelle;
+    t->setColumnCount(static_cast<int>(Spaltenzahl));
+    QStringList titel;
+    for (const char* s : Spaltentitel) titel << QString::fromUtf8(s);
+    t->setHorizontalHeaderLabels(titel);
+    t->verticalHeader()->setVisible(false);
+    t->verticalHeader()->setDefaultSectionSize(20);
+    SpaltenBreiten(*t);
+    // The panels' look: results on the button face, in the gear colours.
+    QPalette palette = t->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+    t->setPalette(palette);
+
+    using plattform::Ereignis;
+    Ereignis(ui->B_Oeffnen, &QPushButton::clicked, this, &TVergleich::B_OeffnenClick);
+    Ereignis(ui->B_AalsB, &QPushButton::clicked, this, &TVergleich::B_AalsBClick);
+    Ereignis(ui->E_Tempo, &QLineEdit::textChanged, this, &TVergleich::Rechnen);
+    Ereignis(ui->B_Drucken, &QPushButton::clicked, this, &TVergleich::B_DruckenClick);
+    Ereignis(ui->B_Schliessen, &QPushButton::clicked, this, &TVergleich::B_SchliessenClick);
+    // Every way of closing (button, title bar, Escape) ends here.
+    Ereignis(this, &QDialog::finished, this, &TVergleich::FormClose);
+}
+
+TVergleich::~TVergleich() = default;
+
+void TVergleich::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Restoring a minimised window is no new showing.
+    if (!event->spontaneous()) plattform::Schutz([this] { FormShow(); });
+}
+
+void TVergleich::FormShow() {
+    AEinlesen();
+    TitelZeigen();
+    Leeren();
+    Rechnen();
+}
+
+void TVergleich::FormClose() { fenster_.Form1->DiagrammLoeschen(); }
+
+void TVergleich::B_SchliessenClick() { reject(); }
+
+void TVergleich::AEinlesen() {
+    const Ui::TForm1& h = *fenster_.Form1->ui;
+    VergleichsSeite& a = eingabe_.A;
+    a.Name = text(h.Edit15);
+    a.Datei = text(h.P_Datei);
+    a.Felge = text(h.Edit1);
+    a.Breite = text(h.Edit2);
+    a.Hoehe = text(h.Edit3);
+    a.Ritzel = text(h.Edit4);
+    a.Kettenrad = text(h.Edit5);
+    a.Primaer = text(h.Edit6);
+    const QLineEdit* gaenge[] = {h.Edit7, h.Edit8, h.Edit9, h.Edit10, h.Edit11, h.Edit12};
+    for (std::size_t i = 0; i < 6; ++i) a.Gaenge[i] = text(gaenge[i]);
+    a.Schaltpunkt = text(h.EditMarke);
+    a.RoterBereich = text(h.EditRotBereich);
+
+    eingabe_.Schlupf = text(h.E_Schlupf);
+    eingabe_.CB_Edit = h.CB_Umfangedit->isChecked();
+    eingabe_.Umfang = text(h.E_Umfang);
+    const QCheckBox* boxen[] = {h.CheckBox1, h.CheckBox2, h.CheckBox3, h.CheckBox4, h.CheckBox5, h.CheckBox6};
+    for (std::size_t i = 0; i < 6; ++i) eingabe_.GangSichtbar[i] = boxen[i]->isChecked();
+}
+
+void TVergleich::TitelZeigen() {
+    ui->P_TitelA->setText(text(eingabe_.A.Name));
+    ui->P_DateiA->setText(text(eingabe_.A.Datei));
+    ui->P_TitelB->setText(eingabe_.B ? text(eingabe_.B->Name) : QString());
+    ui->P_DateiB->setText(eingabe_.B ? text(eingabe_.B->Datei) : QString());
+}
+
+void TVergleich::Leeren() {
+    ergebnis_.reset();
+    ui->Tabelle->setRowCount(0);
+    ui->L_Erlaeuterung->clear();
+    ui->PaintBox1->Loeschen();
+}
+
+void TVergleich::Rechnen() {
+    VergleichsEingabe e = eingabe_;
+    e.Tempo = text(ui->E_Tempo);
+    // Everything is parsed and computed first: a bad field leaves table and chart as they were.
+    VergleichsErgebnis r = Vergleichen(e, plattform::Regional());
+
+    TabelleFuellen(r);
+    QStringList notizen;
+    for (const std::string& zeile : Erlaeuterungen(r)) notizen << text(zeile);
+    ui->L_Erlaeuterung->setText(notizen.join('\n'));
+    ui->PaintBox1->Loeschen();
+    ui->PaintBox1->Zeichnen([&r](Canvas& c) {
+        VergleichsdiagrammZeichnen(c, BildschirmLage(DiagrammLinks, DiagrammOben), r);
+    });
+    ergebnis_ = std::move(r);
+}
+
+void TVergleich::TabelleFuellen(const VergleichsErgebnis& r) {
+    QTableWidget* t = ui->Tabelle;
+    t->setRowCount(static_cast<int>(r.zeilen.size()));
+    for (int z = 0; z < t->rowCount(); ++z) {
+        const VergleichsZeile& zeile = r.zeilen[static_cast<std::size_t>(z)];
+        const Farbe f = Gangfarben[zeile.gang - 1];
+        for (int s = 0; s < t->columnCount(); ++s) {
+            auto* zelle = new QTableWidgetItem(text(zeile.zellen[static_cast<std::size_t>(s)]));
+            zelle->setTextAlignment(Qt::AlignCenter);
+            zelle->setForeground(QColor(f.r, f.g, f.b));
+            t->setItem(z, s, zelle);
+        }
+    }
+}
+
+void TVergleich::B_OeffnenClick() {
+    const auto gewaehlt = plattform::desktop().Oeffnen(OpenDialog());
+    if (!gewaehlt) return;
+    // Read before anything changes: a file that cannot be opened leaves B as it was.
+    const GelesenerDatensatz gelesen = DatensatzLesen(std::filesystem::path(gewaehlt->toStdString()));
+    if (!gelesen.vollstaendig)
+        plattform::desktop().Meldung(QStringLiteral(
+            "In dieser Datei sind keine Werte für die Schaltmarke und dem roten Bereich abgespeichert."));
+    eingabe_.B = SeiteAusDatensatz(gelesen, QFileInfo(*gewaehlt).fileName().toStdString(),
+                                   plattform::Regional().dezimaltrenner);
+    TitelZeigen();
+    Leeren();
+    Rechnen();
+}
+
+void TVergleich::B_AalsBClick() {
+    eingabe_.B = eingabe_.A;
+    TitelZeigen();
+    Leeren();
+    Rechnen();
+}
+
+void TVergleich::B_DruckenClick() {
+    // The page shows what the window shows; a window without a complete comparison computes first.
+    if (!ergebnis_) Rechnen();
+    const auto wahl = plattform::desktop().DruckDialog();
+    if (!wahl) return;
+    plattform::Drucker& drucker = plattform::Printer();
+    try {
+        drucker.BeginDoc(*wahl);
+        const QDateTime jetzt = plattform::Jetzt();
+        VergleichsSeiteZeichnen(drucker.Zeichenflaeche(), *ergebnis_, plattform::KurzesDatum(jetzt).toStdString(),
+                                plattform::LangeZeit(jetzt).toStdString());
+        drucker.EndDoc();
+    } catch (...) {
+        drucker.Abort();
+        plattform::desktop().Meldung(QStringLiteral("Druckerinstallation kontrollieren."));
+    }
+}

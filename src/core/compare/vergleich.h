@@ -1,0 +1,86 @@
+#pragma once
+// Two set-ups side by side: per ticked gear the overall ratios, their change in per cent, the
+// top speeds, the engine speeds at a typed road speed and the rpm drop of the upshift at the
+// shift mark, worked out as the main window's computation works them out.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/regional.h"
+#include "core/storage/datensatz.h"
+
+namespace tarvolin {
+
+// One set-up as the main window's data set fields hold it: texts, parsed when compared.
+struct VergleichsSeite {
+    std::string Name;   // Edit15
+    std::string Datei;  // file name without folder, empty when none
+    std::string Felge = "17", Breite = "190", Hoehe = "50";
+    std::string Ritzel = "17", Kettenrad = "38", Primaer = "1,84";
+    std::array<std::string, 6> Gaenge = {"2,67", "1,93", "1,50", "1,23", "1,09", "1,00"};
+    std::string Schaltpunkt = "7000", RoterBereich = "11000";
+
+    bool operator==(const VergleichsSeite&) const = default;
+};
+
+// The shift mark and red zone put in when a data set file is too short to hold them.
+inline constexpr std::int32_t ErsatzSchaltpunkt = 10000;
+inline constexpr std::int32_t ErsatzRoterBereich = 10500;
+
+// A side from a data set file, its numbers written as the main window writes them when it opens
+// the file; a short file gets the fall-back shift mark and red zone.
+VergleichsSeite SeiteAusDatensatz(const GelesenerDatensatz& gelesen, const std::string& datei,
+                                  char dezimaltrenner);
+
+struct VergleichsEingabe {
+    VergleichsSeite A;
+    std::optional<VergleichsSeite> B;  // nothing until a file is opened or A is kept as B
+    // Taken from the main window for both sides, as it would compute either data set.
+    std::string Schlupf = "3";
+    bool CB_Edit = false;
+    std::string Umfang;  // parsed only when CB_Edit is set
+    std::array<bool, 6> GangSichtbar{true, true, true, true, true, true};
+    std::string Tempo = "100";  // "bei km/h"
+};
+
+// Column headings of the table, shared by the window and the print-out.
+inline constexpr std::size_t Spaltenzahl = 10;
+inline constexpr std::array<const char*, Spaltenzahl> Spaltentitel = {
+    "Gang",    "Ges.übers. A", "Ges.übers. B", "Änderung", "Vmax A",
+    "Vmax B",  "U/min A",      "U/min B",      "Abfall A", "Abfall B"};
+
+// Shown for a value that does not exist: a gear whose overall ratio is 0 (a gearbox with fewer
+// gears), the change against such a gear, the drop into a gear that is missing or after gear 6.
+inline constexpr const char* KeinWert = "–";
+
+// One row per ticked gear, each cell as the table shows it. Without B its cells are empty.
+struct VergleichsZeile {
+    int gang = 0;  // 1..6
+    std::array<std::string, Spaltenzahl> zellen;
+};
+
+// What the chart needs of one side.
+struct SeitenWerte {
+    std::array<std::optional<std::int64_t>, 6> VDiagramm{};  // km/h at 15960 rpm; none for a missing gear
+    std::int32_t Schaltpunkt = 0, RoterBereich = 0;
+    std::string Name, Datei;
+};
+
+struct VergleichsErgebnis {
+    std::vector<VergleichsZeile> zeilen;
+    SeitenWerte A;
+    std::optional<SeitenWerte> B;
+    std::array<bool, 6> GangSichtbar{};
+    std::string Schlupf, Tempo;  // texts as typed, for the print-out's notes
+};
+
+// Parses everything (slip, A, B, the typed speed, in this order) and computes before it returns,
+// so a field that is no number or an arithmetic fault throws with nothing half done.
+VergleichsErgebnis Vergleichen(const VergleichsEingabe& eingabe, const Regionaleinstellungen& regional);
+
+// The notes under the table: what the columns mean with this comparison's speeds.
+std::vector<std::string> Erlaeuterungen(const VergleichsErgebnis& ergebnis);
+
+}  // namespace tarvolin

@@ -1,0 +1,19 @@
+#pragma once
+// The comparison's page: header, both titles and files, the table, its notes, the overlay chart
+// and the footer, in printer dots from the top-left corner of the printable area.
+#include <string>
+
+#include "core/canvas/canvas.h"
+#include "core/compare/vergleich.h"
+
+namespace tarvolin {
+
+// Left edges of the table's columns, in the order of Spaltentitel.
+inline constexpr std::array<int, Spaltenzahl> DruckSpalten = {200, 330, 570, 810, 1010, 1170, 1330, 1500, 1670, 1840};
+inline constexpr int DruckTabelleOben = 650;  // headings; rows follow every 50 dots
+inline constexpr int DruckDiagrammOben = 1300;
+
+void VergleichsSeiteZeichnen(Canvas& canvas, const VergleichsErgebnis& ergebnis, const std::string& datum,
+                             const std::string& zeit);
+
+}  // namespace tarvolin

@@ -1,0 +1,49 @@
+#pragma once
+// The overlay chart of a comparison: both set-ups' gear lines on one grid, A solid and B dashed in
+// the gear colours, both red zones hatched, the scales and a legend with the titles. Everything
+// inside the chart stays inside its box.
+#include "core/canvas/canvas.h"
+#include "core/compare/linien.h"
+#include "core/compare/vergleich.h"
+
+namespace tarvolin {
+
+struct Punkt {
+    int x = 0, y = 0;
+};
+
+// Where and at which scale the chart is drawn. The box's bottom-left corner is 0 rpm and 0 km/h.
+struct Diagrammlage {
+    Rahmen rahmen;
+    long double upmProPunkt = 28;  // engine speed per pixel across
+    int punkteProKmh = 1;          // pixels per km/h up
+    int xLinienende = 570;         // x where every gear line ends, at the height of its VDiagramm
+    Farbe gitter = farben::Weiss;
+    Farbe rand = farben::Schwarz;  // outline of the red zones, legend samples
+    double gitterX = 17.8;         // pixels between vertical grid lines
+    int gitterY = 25;              // pixels between horizontal grid lines
+    int strich = 6, luecke = 4;    // B's dashes
+    // Scales outside the box: a speed label every kmhSchritt km/h at x kmhSpalte, each placed
+    // kmhVersatz above its grid line; rpm labels 0 to 16 thousand, versatz from their point.
+    int kmhSchritt = 50, kmhSpalte = 0, kmhVersatz = 6;
+    Punkt upmVersatz{-3, 4};
+    Punkt kmhTitel, upmTitel;  // "km/h", "Drehzahl x 1000"
+    // Legend: two rows from its top-left corner, a line sample before each title.
+    Punkt legende;
+    int legendenZeile = 16, musterLaenge = 24, musterMitte = 6, textAbstand = 6;
+};
+
+// The main chart's scales (28 rpm and 1 km/h per pixel, 571 x 351 pixels) with the chart's
+// top-left corner at (links, oben); scales and titles in the margin left and below, the legend in
+// the chart's top-left corner, where no gear line reaches.
+Diagrammlage BildschirmLage(int links, int oben);
+
+// The gear print-out's scales (10 rpm and 1/4 km/h per dot, 1601 x 1401 dots from x 300) with
+// the chart's top edge at y oben; the legend below the rpm scale.
+Diagrammlage PapierLage(int oben);
+
+// Grid, the red zones (B's, then A's), A's gear lines, B's dashed gear lines, the edge of B's red
+// zone dashed, then scales and legend. Only ticked gears that exist are drawn.
+void VergleichsdiagrammZeichnen(Canvas& canvas, const Diagrammlage& lage, const VergleichsErgebnis& ergebnis);
+
+}  // namespace tarvolin

@@ -1,0 +1,280 @@
+// The comparison window: opened from the "&Tools" menu, A from the main window, B from a data
+// set file or kept from A, the table as the user reads it, the overlay chart, printing, closing.
+#include <QFile>
+#include <QHeaderView>
+#include <QMenu>
+#include <QPrinter>
+#include <QTest>
+
+#include "compare/vergleich.h"
+#include "core/version.h"
+#include "platform/drucker.h"
+#include "support/fenster_test.h"
+#include "support/pdf_seite.h"
+#include "support/pixel.h"
+#include "ui_vergleich.h"
+
+namespace tarvolin::test {
+namespace {
+
+const QString KurzeDatei =
+    "In dieser Datei sind keine Werte für die Schaltmarke und dem roten Bereich abgespeichert.";
+const QRgb Aqua = qRgb(0, 255, 255);
+
+QString Fixture(const QString& ordner, const QString& name) {
+    return QString(TARVOLIN_TEST_DATA) + "/" + ordner + "/" + name;
+}
+
+class VergleichFenster : public FensterTest {
+protected:
+    TVergleich& vergleich() { return *fenster->Vergleich; }
+    Ui::TVergleich& v() { return *fenster->Vergleich->ui; }
+
+    // What the scripted desktop does not do: show the window, which reads A and compares.
+    void zeigen() {
+        ui().Vergleich1->trigger();
+        ASSERT_EQ(desktop.modalGezeigt, QStringList{"Vergleich"});
+        vergleich().show();
+    }
+    void bOeffnen(const QString& datei) {
+        desktop.dateiAntworten.push_back(datei);
+        QTest::mouseClick(v().B_Oeffnen, Qt::LeftButton);
+    }
+    void tempoTippen(const QString& text) {
+        v().E_Tempo->selectAll();
+        QTest::keyClicks(v().E_Tempo, text);
+    }
+    QStringList zeile(int z) {
+        QStringList zellen;
+        for (int s = 0; s < v().Tabelle->columnCount(); ++s) {
+            const QTableWidgetItem* zelle = v().Tabelle->item(z, s);
+            zellen << (zelle ? zelle->text() : QStringLiteral("<leer>"));
+        }
+        return zellen;
+    }
+    QStringList spalte(int s) {
+        QStringList werte;
+        for (int z = 0; z < v().Tabelle->rowCount(); ++z) werte << v().Tabelle->item(z, s)->text();
+        return werte;
+    }
+};
+
+TEST_F(VergleichFenster, MenuItemAfterPistoraBehindASeparatorOpensTheWindowModally) {
+    starten();
+    const QList<QAction*> tools = ui().Tools1->actions();
+    const qsizetype pistora = tools.indexOf(ui().Pistora1);
+    ASSERT_GE(pistora, 0);
+    ASSERT_EQ(tools.size(), pistora + 3);
+    EXPECT_TRUE(tools[pistora + 1]->isSeparator());
+    EXPECT_EQ(tools[pistora + 2], ui().Vergleich1);
+    EXPECT_EQ(ui().Vergleich1->text(), "&Vergleich...");
+    zeigen();
+    EXPECT_EQ(vergleich().windowTitle(), "Vergleich");
+    QStringList titel;
+    for (int s = 0; s < v().Tabelle->columnCount(); ++s) titel << v().Tabelle->horizontalHeaderItem(s)->text();
+    EXPECT_EQ(titel, (QStringList{"Gang", "Ges.übers. A", "Ges.übers. B", "Änderung", "Vmax A", "Vmax B", "U/min A",
+                                  "U/min B", "Abfall A", "Abfall B"}));
+}
+
+TEST_F(VergleichFenster, OpenBFromAFileTypeTheSpeedAndReadTheTable) {
+    starten();
+    ui().CheckBox3->setChecked(false);  // only ticked gears get a row
+    zeigen();
+    EXPECT_EQ(v().P_TitelA->text(), "-Kein Kommentar gefunden-");
+    EXPECT_EQ(v().P_TitelB->text(), "");
+    ASSERT_EQ(v().Tabelle->rowCount(), 5);
+    EXPECT_EQ(zeile(0), (QStringList{"1", "10,982", "", "", "117", "", "9370", "", "1940", ""}));
+
+    bOeffnen(Fixture("vergleich", "ritzel16.tvn"));
+    EXPECT_EQ(desktop.letzterDialog.titel, "Werte für Tarvolin öffnen ...");
+    EXPECT_EQ(desktop.letzterDialog.filterMuster, "*.tvn");
+    EXPECT_EQ(v().P_TitelB->text(), "16/40 auf 180/55");
+    EXPECT_EQ(v().P_DateiB->text(), "ritzel16.tvn");
+    EXPECT_EQ(spalte(0), (QStringList{"1", "2", "4", "5", "6"}));
+    EXPECT_EQ(zeile(0), (QStringList{"1", "10,982", "12,880", "+17,3 %", "117", "106", "9370", "10850", "1940", "2330"}));
+    EXPECT_EQ(zeile(2), (QStringList{"4", "5,059", "5,658", "+11,8 %", "247", "234", "4450", "4910", "797", "854"}));
+    EXPECT_EQ(zeile(4), (QStringList{"6", "4,113", "4,600", "+11,8 %", "304", "288", "3620", "3990", "–", "–"}));
+    // The table wears the gear colours.
+    EXPECT_EQ(v().Tabelle->item(0, 2)->foreground().color(), QColor(0, 255, 255));
+    EXPECT_EQ(v().Tabelle->item(4, 5)->foreground().color(), QColor(255, 0, 0));
+
+    tempoTippen("130");
+    EXPECT_EQ(v().E_Tempo->text(), "130");
+    EXPECT_EQ(spalte(6), (QStringList{"12180", "8810", "5780", "5120", "4700"}));
+    EXPECT_EQ(spalte(7), (QStringList{"14100", "9720", "6380", "5650", "5190"}));
+    EXPECT_TRUE(v().L_Erlaeuterung->text().contains("U/min: Drehzahl bei 130 km/h"));
+
+    // A typed character that makes no number: the platform's error, the table as it was.
+    QTest::keyClicks(v().E_Tempo, "x");
+    EXPECT_EQ(desktop.nimmFehler(), QStringList{"'130x' ist kein gültiger Gleitkommawert"});
+    EXPECT_EQ(spalte(7), (QStringList{"14100", "9720", "6380", "5650", "5190"}));
+}
+
+TEST_F(VergleichFenster, ShortFileWarnsAndComparesWithTheFallBackMarks) {
+    starten();
+    zeigen();
+    bOeffnen(Fixture("datensatz", "kurz184.tvn"));
+    EXPECT_EQ(desktop.nimmMeldungen(), QStringList{KurzeDatei});
+    EXPECT_TRUE(v().L_Erlaeuterung->text().contains("A 11000 U/min, B 10500 U/min"));
+    EXPECT_EQ(spalte(3), QStringList(6, "0,0 %"));
+    EXPECT_EQ(spalte(5), (QStringList{"112", "155", "199", "236", "266", "290"}));
+    EXPECT_EQ(spalte(9), (QStringList{"2772", "2229", "1799", "1139", "825", "–"}));
+}
+
+TEST_F(VergleichFenster, FiveSpeedBShowsNoValuesForTheMissingGear) {
+    starten();
+    zeigen();
+    bOeffnen(Fixture("vergleich", "fuenfgang.tvn"));
+    EXPECT_EQ(v().P_TitelB->text(), "18/38, fünf Gänge");
+    EXPECT_EQ(zeile(4), (QStringList{"5", "4,483", "4,234", "-5,6 %", "279", "295", "3940", "3720", "578", "–"}));
+    EXPECT_EQ(zeile(5), (QStringList{"6", "4,113", "–", "–", "304", "–", "3620", "–", "–", "–"}));
+}
+
+TEST_F(VergleichFenster, FileThatCannotBeOpenedLeavesBAsItWas) {
+    starten();
+    zeigen();
+    bOeffnen(Fixture("vergleich", "ritzel16.tvn"));
+    const QStringList vorher = zeile(0);
+    bOeffnen(datei("fehlt.tvn"));
+    EXPECT_EQ(desktop.nimmFehler(), QStringList{"Datei nicht gefunden"});
+    EXPECT_EQ(v().P_DateiB->text(), "ritzel16.tvn");
+    EXPECT_EQ(zeile(0), vorher);
+
+    desktop.dateiAntworten.push_back(std::nullopt);  // cancelled: nothing changes either
+    QTest::mouseClick(v().B_Oeffnen, Qt::LeftButton);
+    EXPECT_EQ(zeile(0), vorher);
+}
+
+TEST_F(VergleichFenster, KeepingAAsBGivesNoChangeAndAIsReadAgainAtEveryShow) {
+    starten();
+    ui().Edit15->setText("Serie");
+    zeigen();
+    QTest::mouseClick(v().B_AalsB, Qt::LeftButton);
+    EXPECT_EQ(v().P_TitelB->text(), "Serie");
+    EXPECT_EQ(spalte(3), QStringList(6, "0,0 %"));
+    vergleich().hide();
+
+    // The main window changes; the next show compares the new A with the kept B.
+    ui().Edit15->setText("Ritzel 18");
+    ui().Edit4->setText("18");
+    desktop.modalGezeigt.clear();
+    zeigen();
+    EXPECT_EQ(v().P_TitelA->text(), "Ritzel 18");
+    EXPECT_EQ(v().P_TitelB->text(), "Serie");
+    EXPECT_EQ(zeile(0)[1], "10,371");
+    EXPECT_EQ(zeile(0)[3], "+5,9 %");
+}
+
+TEST_F(VergleichFenster, OverlayChartShowsASolidAndBDashed) {
+    starten();
+    zeigen();
+    bOeffnen(Fixture("vergleich", "ritzel16.tvn"));
+    const QImage& bild = v().PaintBox1->Bild();
+    // Gear 1 from 0 rpm, 0 km/h at (34, 374): A to 170 km/h, B to 147 km/h at x 604.
+    int a = 0, b = 0;
+    for (int x = 100; x < 400; ++x) {
+        const int ya = qRound(374 - 170.0 * (x - 34) / 570), yb = qRound(374 - 147.0 * (x - 34) / 570);
+        if (Anzahl(bild, QRect(x, ya - 1, 1, 3), Aqua) > 0) ++a;
+        if (Anzahl(bild, QRect(x, yb - 1, 1, 3), Aqua) > 0) ++b;
+    }
+    EXPECT_GE(a, 295) << "solid";
+    EXPECT_GT(b, 120) << "dashes";
+    EXPECT_LT(b, 220) << "with gaps";
+    // Nothing of the chart leaks right of it: the margin stays the panel's colour.
+    const QRgb grund = v().PaintBox1->palette().color(QPalette::Button).rgb();
+    EXPECT_EQ(Anzahl(bild, QRect(606, 24, 14, 351), grund), 14 * 351);
+}
+
+TEST_F(VergleichFenster, ClosingHidesTheWindowAndClearsTheMainChart) {
+    starten();
+    QTest::mouseClick(ui().B_Berechnen, Qt::LeftButton);
+    const QImage& haupt = ui().PaintBox1->Bild();
+    const QRgb grund = ui().PaintBox1->palette().color(QPalette::Button).rgb();
+    ASSERT_LT(Anzahl(haupt, haupt.rect(), grund), haupt.width() * haupt.height());
+    zeigen();
+    QTest::mouseClick(v().B_Schliessen, Qt::LeftButton);
+    EXPECT_FALSE(vergleich().isVisible());
+    EXPECT_EQ(Anzahl(ui().PaintBox1->Bild(), ui().PaintBox1->Bild().rect(), grund), haupt.width() * haupt.height());
+
+    // Closing by the title bar does the same.
+    QTest::mouseClick(ui().B_Berechnen, Qt::LeftButton);
+    desktop.modalGezeigt.clear();
+    zeigen();
+    vergleich().close();
+    EXPECT_FALSE(vergleich().isVisible());
+    EXPECT_EQ(Anzahl(ui().PaintBox1->Bild(), ui().PaintBox1->Bild().rect(), grund), haupt.width() * haupt.height());
+}
+
+struct TextOrt {
+    QString text;
+    QPoint ort;
+};
+
+TEST_F(VergleichFenster, PrintedPageReadBackFromAPdf) {
+    starten();
+    zeigen();
+    bOeffnen(Fixture("vergleich", "ritzel16.tvn"));
+    const QString pdf = datei("vergleich.pdf");
+    const plattform::Druckerwahl wahl = plattform::PdfDrucker(pdf, 300);
+    const QPoint rand = wahl.drucker->pageLayout().paintRectPixels(300).topLeft();
+    desktop.druckAntworten.push_back(wahl);
+    QTest::mouseClick(v().B_Drucken, Qt::LeftButton);
+    ASSERT_TRUE(QFile::exists(pdf));
+
+    const auto seite = PdfTextLesen(pdf);
+    ASSERT_TRUE(seite);
+    EXPECT_EQ(seite->seiten, 1);
+    const TextOrt erwartet[] = {
+        {"15.12.2026", {200, 300}},
+        {"TARVOLIN 2.2", {1000, 300}},
+        {"A: -Kein Kommentar gefunden-", {200, 400}},
+        {"B: 16/40 auf 180/55", {200, 500}},
+        {"Datei: ritzel16.tvn", {250, 550}},
+        {"Ges.übers. A", {330, 650}},
+        {"Abfall B", {1840, 650}},
+        {"12,880", {570, 700}},
+        {"+17,3 %", {810, 700}},
+        {"10850", {1500, 700}},
+        {"U/min: Drehzahl bei 100 km/h, auf 10 U/min gerundet", {200, 1080}},
+        {"Drehzahl x 1000", {1992, 2720}},
+        {"B: 16/40 auf 180/55", {200, 500}},
+        {QStringLiteral("Kontakt: ") + KontaktEmail, {200, 3100}},
+    };
+    const int toleranz = 2;
+    for (const TextOrt& t : erwartet) {
+        SCOPED_TRACE(t.text.toStdString());
+        const auto ort = TextPosition(*seite, t.text, 300, rand);
+        ASSERT_TRUE(ort) << "not on the page";
+        EXPECT_NEAR(ort->x(), t.ort.x(), toleranz);
+        EXPECT_NEAR(ort->y(), t.ort.y(), toleranz);
+    }
+    // B's gear 1 dashed on paper: 30 dots drawn, 20 left out, from (300, 2700) to (1900, 2112).
+    const QImage bild = PdfSeiteAlsBild(pdf, 300, QRect(rand.x() + 600, rand.y() + 2250, 800, 400));
+    ASSERT_FALSE(bild.isNull());
+    int getroffen = 0;
+    for (int x = 0; x < 800; ++x) {
+        const int y = qRound(2700 - 588.0 * (x + 300) / 1600) - 2250;
+        if (Anzahl(bild, QRect(x, y - 2, 1, 5), Aqua) > 0) ++getroffen;
+    }
+    EXPECT_GT(getroffen, 400) << "dashes of 28 in every 47 columns: 60 %";
+    EXPECT_LT(getroffen, 560);
+    EXPECT_TRUE(desktop.meldungen.isEmpty());
+}
+
+TEST_F(VergleichFenster, PrinterThatCannotStartGivesTheMessage) {
+    starten();
+    zeigen();
+    const QString pdf = datei("fehlt/seite.pdf");
+    desktop.druckAntworten.push_back(plattform::PdfDrucker(pdf));
+    QTest::mouseClick(v().B_Drucken, Qt::LeftButton);
+    EXPECT_EQ(desktop.nimmMeldungen(), QStringList{"Druckerinstallation kontrollieren."});
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_FALSE(plattform::Printer().Printing());
+
+    desktop.druckAntworten.push_back(std::nullopt);  // cancelled: nothing printed, no message
+    QTest::mouseClick(v().B_Drucken, Qt::LeftButton);
+    EXPECT_TRUE(desktop.meldungen.isEmpty());
+}
+
+}  // namespace
+}  // namespace tarvolin::test

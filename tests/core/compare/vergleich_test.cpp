@@ -1,0 +1,286 @@
+#include "core/compare/vergleich.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/fehler.h"
+#include "core/gear/berechnung.h"
+
+namespace tarvolin {
+namespace {
+
+using Zellen = std::array<std::string, Spaltenzahl>;
+
+Regionaleinstellungen Komma() { return Regionaleinstellungen{}; }
+
+// The main window's first-start data set: 17/38, 190/50 on 17", shift mark 7000, red zone 11000.
+VergleichsSeite Grundsatz() {
+    VergleichsSeite s;
+    s.Name = "-Kein Kommentar gefunden-";
+    return s;
+}
+
+// One tooth less at the front, two more at the rear, a 180/55 tyre, a shorter first gear.
+VergleichsSeite Kuerzer() {
+    VergleichsSeite s = Grundsatz();
+    s.Name = "16/40 auf 180/55";
+    s.Ritzel = "16";
+    s.Kettenrad = "40";
+    s.Breite = "180";
+    s.Hoehe = "55";
+    s.Gaenge[0] = "2,80";
+    s.Schaltpunkt = "7500";
+    s.RoterBereich = "11500";
+    return s;
+}
+
+// One tooth more at the front and only five gears: the sixth ratio is 0.
+VergleichsSeite FuenfGaenge() {
+    VergleichsSeite s = Grundsatz();
+    s.Name = "18/38, fünf Gänge";
+    s.Ritzel = "18";
+    s.Gaenge[5] = "0";
+    return s;
+}
+
+struct Fall {
+    const char* name;
+    VergleichsEingabe eingabe;
+    std::vector<Zellen> zeilen;
+};
+
+VergleichsEingabe Eingabe(std::optional<VergleichsSeite> b, std::array<bool, 6> sichtbar = {true, true, true, true, true, true}) {
+    VergleichsEingabe e;
+    e.A = Grundsatz();
+    e.B = std::move(b);
+    e.GangSichtbar = sichtbar;
+    return e;
+}
+
+// Worked out by hand at full precision from the ratios as shown (3 decimals): circumference
+// pi x (2 x 190 x 0,5 + 25,4 x 17) = 1953 mm (180/55: 1979 mm); Vmax = red zone / G x U x 60e-6,
+// x 0,97 in gears 4 to 6; rpm = 100 km/h / (U x 60e-6) x G, G x 1,03 in gears 4 to 6, to 10;
+// drop = shift mark x (1 - G(i+1) / G(i)).
+const Fall Faelle[] = {
+    // B equal to A: 0,0 % everywhere.
+    {"BGleichA",
+     Eingabe(Grundsatz()),
+     {{"1", "10,982", "10,982", "0,0 %", "117", "117", "9370", "9370", "1940", "1940"},
+      {"2", "7,938", "7,938", "0,0 %", "162", "162", "6770", "6770", "1560", "1560"},
+      {"3", "6,169", "6,169", "0,0 %", "209", "209", "5260", "5260", "1260", "1260"},
+      {"4", "5,059", "5,059", "0,0 %", "247", "247", "4450", "4450", "797", "797"},
+      {"5", "4,483", "4,483", "0,0 %", "279", "279", "3940", "3940", "578", "578"},
+      {"6", "4,113", "4,113", "0,0 %", "304", "304", "3620", "3620", "–", "–"}}},
+    // Shorter B: G1 2,80 x 1,84 x 2,5 = 12,880 is +17,3 %, the final drive alone +11,8 %.
+    {"KuerzeresB",
+     Eingabe(Kuerzer()),
+     {{"1", "10,982", "12,880", "+17,3 %", "117", "106", "9370", "10850", "1940", "2330"},
+      {"2", "7,938", "8,878", "+11,8 %", "162", "154", "6770", "7480", "1560", "1671"},
+      {"3", "6,169", "6,900", "+11,8 %", "209", "198", "5260", "5810", "1260", "1350"},
+      {"4", "5,059", "5,658", "+11,8 %", "247", "234", "4450", "4910", "797", "854"},
+      {"5", "4,483", "5,014", "+11,8 %", "279", "264", "3940", "4350", "578", "619"},
+      {"6", "4,113", "4,600", "+11,8 %", "304", "288", "3620", "3990", "–", "–"}}},
+    // B with a zero sixth gear, gear 2 not ticked: no values for the missing gear nor the shift into it.
+    {"BMitNullgang",
+     Eingabe(FuenfGaenge(), {true, false, true, true, true, true}),
+     {{"1", "10,982", "10,371", "-5,6 %", "117", "124", "9370", "8850", "1940", "1940"},
+      {"3", "6,169", "5,827", "-5,5 %", "209", "221", "5260", "4970", "1260", "1260"},
+      {"4", "5,059", "4,778", "-5,6 %", "247", "262", "4450", "4200", "797", "797"},
+      {"5", "4,483", "4,234", "-5,6 %", "279", "295", "3940", "3720", "578", "–"},
+      {"6", "4,113", "–", "–", "304", "–", "3620", "–", "–", "–"}}},
+    // No B yet: its cells stay empty.
+    {"OhneB",
+     Eingabe(std::nullopt, {true, false, false, false, false, true}),
+     {{"1", "10,982", "", "", "117", "", "9370", "", "1940", ""},
+      {"6", "4,113", "", "", "304", "", "3620", "", "–", ""}}},
+    // No gear ticked: no row.
+    {"KeinGangAngehakt", Eingabe(Grundsatz(), {false, false, false, false, false, false}), {}},
+};
+
+class VergleichsFall : public testing::TestWithParam<Fall> {};
+
+TEST_P(VergleichsFall, TableRowsAsWorkedOutByHand) {
+    const Fall& f = GetParam();
+    const VergleichsErgebnis r = Vergleichen(f.eingabe, Komma());
+    ASSERT_EQ(r.zeilen.size(), f.zeilen.size());
+    for (std::size_t z = 0; z < f.zeilen.size(); ++z) {
+        SCOPED_TRACE("row " + f.zeilen[z][0]);
+        EXPECT_EQ(r.zeilen[z].gang, std::stoi(f.zeilen[z][0]));
+        EXPECT_EQ(r.zeilen[z].zellen, f.zeilen[z]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabelle, VergleichsFall, testing::ValuesIn(Faelle),
+                         [](const testing::TestParamInfo<Fall>& info) { return std::string(info.param.name); });
+
+TEST(Vergleich, SlipZeroAndAFractionalSpeedWithTheSystemSeparator) {
+    for (const char trenner : {',', '.'}) {
+        SCOPED_TRACE(trenner);
+        const auto mit = [trenner](std::string text) {
+            for (char& z : text)
+                if (z == ',') z = trenner;
+            return text;
+        };
+        VergleichsEingabe e = Eingabe(std::nullopt);
+        e.A.Primaer = mit(e.A.Primaer);
+        for (std::string& g : e.A.Gaenge) g = mit(g);
+        e.Schlupf = "0";
+        e.Tempo = mit("62,5");
+        Regionaleinstellungen regional;
+        regional.dezimaltrenner = trenner;
+        const VergleichsErgebnis r = Vergleichen(e, regional);
+        // Without slip gears 4 to 6 are worked out like gears 1 to 3.
+        const std::vector<Zellen> erwartet = {
+            {"1", mit("10,982"), "", "", "117", "", "5860", "", "1940", ""},
+            {"2", mit("7,938"), "", "", "162", "", "4230", "", "1560", ""},
+            {"3", mit("6,169"), "", "", "209", "", "3290", "", "1260", ""},
+            {"4", mit("5,059"), "", "", "255", "", "2700", "", "797", ""},
+            {"5", mit("4,483"), "", "", "288", "", "2390", "", "578", ""},
+            {"6", mit("4,113"), "", "", "313", "", "2190", "", "–", ""}};
+        ASSERT_EQ(r.zeilen.size(), 6u);
+        for (std::size_t z = 0; z < 6; ++z) EXPECT_EQ(r.zeilen[z].zellen, erwartet[z]);
+    }
+}
+
+TEST(Vergleich, TypedCircumferenceCountsForBothSidesAsInTheMainWindow) {
+    VergleichsEingabe e = Eingabe(Kuerzer(), {true, false, false, false, false, false});
+    e.CB_Edit = true;
+    e.Umfang = "2000";
+    const VergleichsErgebnis r = Vergleichen(e, Komma());
+    ASSERT_EQ(r.zeilen.size(), 1u);
+    // 11000 / 10,982 x 0,12 = 120,2 and 11500 / 12,88 x 0,12 = 107,1; 100 / 0,12 x G to 10.
+    EXPECT_EQ(r.zeilen[0].zellen,
+              (Zellen{"1", "10,982", "12,880", "+17,3 %", "120", "107", "9150", "10730", "1940", "2330"}));
+}
+
+// The panels of the main window, as the gear computation fills them.
+struct Panels : TErgebnisAnzeige {
+    std::array<std::string, 6> gesUebers, vmax;
+    void GesUebers(int gang, const std::string& t) override { gesUebers[gang - 1] = t; }
+    void Vmax(int gang, const std::string& t) override { vmax[gang - 1] = t; }
+};
+
+TEST(Vergleich, SideAOfTheTableIsWhatTheMainWindowShows) {
+    TEingabe haupt;
+    haupt.RoterBereich = "11000";
+    haupt.Gaenge[0] = "2,80";
+    haupt.Ritzel = "16";
+    TGetriebeZustand zustand;
+    Panels panels;
+    const TErgebnis h = Berechnen(haupt, zustand, Komma(), panels);
+
+    VergleichsEingabe e = Eingabe(std::nullopt);
+    e.A.Gaenge[0] = "2,80";
+    e.A.Ritzel = "16";
+    const VergleichsErgebnis r = Vergleichen(e, Komma());
+    for (std::size_t i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i + 1);
+        EXPECT_EQ(r.zeilen[i].zellen[1], panels.gesUebers[i]);
+        EXPECT_EQ(r.zeilen[i].zellen[4], panels.vmax[i]);
+        EXPECT_EQ(r.A.VDiagramm[i], h.VDiagramm[i]);
+    }
+}
+
+TEST(Vergleich, ShortFileGetsTheFallBackShiftMarkAndRedZone) {
+    const auto datei = std::filesystem::path(TARVOLIN_TEST_DATA) / "datensatz" / "kurz184.tvn";
+    const GelesenerDatensatz gelesen = DatensatzLesen(datei);
+    ASSERT_FALSE(gelesen.vollstaendig);
+    const VergleichsSeite b = SeiteAusDatensatz(gelesen, "kurz184.tvn", ',');
+    EXPECT_EQ(b.Name, "-Kein Kommentar gefunden-");
+    EXPECT_EQ(b.Datei, "kurz184.tvn");
+    EXPECT_EQ(b.Schaltpunkt, "10000");
+    EXPECT_EQ(b.RoterBereich, "10500");
+    EXPECT_EQ(b.Primaer, "1,84");
+    EXPECT_EQ(b.Gaenge, (std::array<std::string, 6>{"2,67", "1,93", "1,5", "1,23", "1,09", "1"}));
+
+    const VergleichsErgebnis r = Vergleichen(Eingabe(b), Komma());
+    // Vmax at 10500 rpm, drops at 10000 rpm; ratios and rpm at 100 km/h as A's.
+    const std::vector<Zellen> erwartet = {
+        {"1", "10,982", "10,982", "0,0 %", "117", "112", "9370", "9370", "1940", "2772"},
+        {"2", "7,938", "7,938", "0,0 %", "162", "155", "6770", "6770", "1560", "2229"},
+        {"3", "6,169", "6,169", "0,0 %", "209", "199", "5260", "5260", "1260", "1799"},
+        {"4", "5,059", "5,059", "0,0 %", "247", "236", "4450", "4450", "797", "1139"},
+        {"5", "4,483", "4,483", "0,0 %", "279", "266", "3940", "3940", "578", "825"},
+        {"6", "4,113", "4,113", "0,0 %", "304", "290", "3620", "3620", "–", "–"}};
+    ASSERT_EQ(r.zeilen.size(), 6u);
+    for (std::size_t z = 0; z < 6; ++z) EXPECT_EQ(r.zeilen[z].zellen, erwartet[z]);
+    EXPECT_EQ(r.B->Schaltpunkt, 10000);
+    EXPECT_EQ(r.B->RoterBereich, 10500);
+}
+
+TEST(Vergleich, CompleteFileKeepsItsOwnMarks) {
+    const auto datei = std::filesystem::path(TARVOLIN_TEST_DATA) / "datensatz" / "beispiel.tvn";
+    const VergleichsSeite b = SeiteAusDatensatz(DatensatzLesen(datei), "beispiel.tvn", '.');
+    EXPECT_EQ(b.Schaltpunkt, "7000");
+    EXPECT_EQ(b.RoterBereich, "11000");
+    EXPECT_EQ(b.Primaer, "1.84");
+}
+
+TEST(Vergleich, ChartValuesLeaveOutMissingGears) {
+    const VergleichsErgebnis r = Vergleichen(Eingabe(FuenfGaenge()), Komma());
+    EXPECT_EQ(r.A.VDiagramm[5], 441);
+    EXPECT_EQ(r.B->VDiagramm[4], 428);
+    EXPECT_FALSE(r.B->VDiagramm[5]);
+    EXPECT_EQ(r.B->Name, "18/38, fünf Gänge");
+}
+
+struct FehlerFall {
+    const char* name;
+    void (*aendern)(VergleichsEingabe&);
+    std::string text;
+};
+
+const FehlerFall FehlerFaelle[] = {
+    {"TempoKeineZahl", [](VergleichsEingabe& e) { e.Tempo = "abc"; }, "'abc' ist kein gültiger Gleitkommawert"},
+    {"TempoMitPunktBeiKomma", [](VergleichsEingabe& e) { e.Tempo = "62.5"; },
+     "'62.5' ist kein gültiger Gleitkommawert"},
+    {"TempoLeer", [](VergleichsEingabe& e) { e.Tempo = ""; }, "'' ist kein gültiger Gleitkommawert"},
+    {"SchlupfMitKomma", [](VergleichsEingabe& e) { e.Schlupf = "3,5"; }, "'3,5' ist kein gültiger Integerwert"},
+    {"RoterBereichA", [](VergleichsEingabe& e) { e.A.RoterBereich = "11 000"; },
+     "'11 000' ist kein gültiger Integerwert"},
+    {"SchaltpunktB", [](VergleichsEingabe& e) { e.B->Schaltpunkt = "7x"; }, "'7x' ist kein gültiger Integerwert"},
+    {"RitzelBNull", [](VergleichsEingabe& e) { e.B->Ritzel = "0"; }, "Gleitkommadivision durch Null"},
+    {"BeideZahnraederBNull", [](VergleichsEingabe& e) { e.B->Ritzel = e.B->Kettenrad = "0"; },
+     "Ungültige Gleitkommaoperation"},
+    // A zero circumference has no engine speed for a road speed.
+    {"UmfangNull",
+     [](VergleichsEingabe& e) {
+         e.CB_Edit = true;
+         e.Umfang = "0";
+     },
+     "Gleitkommadivision durch Null"},
+};
+
+class VergleichsFehler : public testing::TestWithParam<FehlerFall> {};
+
+TEST_P(VergleichsFehler, ThrowsThePlatformTextBeforeAnyResult) {
+    VergleichsEingabe e = Eingabe(Kuerzer());
+    GetParam().aendern(e);
+    try {
+        Vergleichen(e, Komma());
+        ADD_FAILURE() << "no error";
+    } catch (const Fehler& f) {
+        EXPECT_EQ(std::string(f.what()), GetParam().text);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Eingaben, VergleichsFehler, testing::ValuesIn(FehlerFaelle),
+                         [](const testing::TestParamInfo<FehlerFall>& info) { return std::string(info.param.name); });
+
+TEST(Vergleich, NotesNameTheSpeedsOfBothSides) {
+    VergleichsEingabe e = Eingabe(Kuerzer());
+    e.Tempo = "130";
+    EXPECT_EQ(Erlaeuterungen(Vergleichen(e, Komma())),
+              (std::vector<std::string>{
+                  "Vmax: km/h bei Beginn des roten Bereichs, A 11000 U/min, B 11500 U/min, Gänge 4 bis 6 mit 3% Schlupf",
+                  "U/min: Drehzahl bei 130 km/h, auf 10 U/min gerundet",
+                  "Abfall: Drehzahlabfall beim Hochschalten an der Schaltmarke, A 7000 U/min, B 7500 U/min"}));
+    EXPECT_EQ(Erlaeuterungen(Vergleichen(Eingabe(std::nullopt), Komma()))[2],
+              "Abfall: Drehzahlabfall beim Hochschalten an der Schaltmarke, A 7000 U/min");
+}
+
+}  // namespace
+}  // namespace tarvolin

@@ -1,0 +1,264 @@
+#include "core/compare/vergleichsdiagramm.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "core/canvas/aufzeichnung.h"
+
+namespace tarvolin {
+namespace {
+
+// ---- Lines kept inside a box ----
+
+struct LinienFall {
+    const char* name;
+    int x1, y1, x2, y2;
+    int strich, luecke;
+    std::vector<std::array<int, 4>> stuecke;  // from x, y to x, y
+};
+
+const Rahmen Kasten{10, 20, 110, 70};
+
+const LinienFall LinienFaelle[] = {
+    {"InnenGanz", 10, 70, 110, 20, 0, 0, {{10, 70, 110, 20}}},
+    {"ObenBeschnitten", 10, 70, 60, -30, 0, 0, {{10, 70, 35, 20}}},
+    {"BeideEndenDraussen", 0, 45, 200, 45, 0, 0, {{10, 45, 110, 45}}},
+    {"GanzDraussen", 0, 0, 200, 10, 0, 0, {}},
+    {"GestricheltWaagerecht", 10, 30, 40, 30, 6, 4, {{10, 30, 16, 30}, {20, 30, 26, 30}, {30, 30, 36, 30}}},
+    // The dashes keep their places measured from the start outside the box.
+    {"GestricheltVonDraussen", -2, 30, 40, 30, 6, 4, {{10, 30, 14, 30}, {18, 30, 24, 30}, {28, 30, 34, 30}, {38, 30, 40, 30}}},
+    {"GestricheltSenkrechtAmRand", 50, 20, 50, 71, 20, 10, {{50, 20, 50, 40}, {50, 50, 50, 70}}},
+};
+
+class LinieImRahmenFall : public testing::TestWithParam<LinienFall> {};
+
+TEST_P(LinieImRahmenFall, DrawsOnlyThePiecesInsideTheBox) {
+    const LinienFall& f = GetParam();
+    AufzeichnungsCanvas c;
+    LinieImRahmen(c, Kasten, f.x1, f.y1, f.x2, f.y2, f.strich, f.luecke);
+    const auto linien = c.Linien();
+    ASSERT_EQ(linien.size(), f.stuecke.size());
+    for (std::size_t i = 0; i < linien.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ((std::array<int, 4>{linien[i].x1, linien[i].y1, linien[i].x2, linien[i].y2}), f.stuecke[i]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Linien, LinieImRahmenFall, testing::ValuesIn(LinienFaelle),
+                         [](const testing::TestParamInfo<LinienFall>& info) { return std::string(info.param.name); });
+
+// ---- The overlay chart ----
+
+// A: 17/38 on 190/50, red zone 11000; B: 16/40 on 180/55 with a shorter first gear, red zone
+// 11500; end speeds at 15960 rpm as the comparison computes them.
+VergleichsErgebnis Beispiel() {
+    VergleichsErgebnis e;
+    e.GangSichtbar = {true, true, true, true, true, true};
+    e.A.VDiagramm = {170, 236, 303, 359, 405, 441};
+    e.A.RoterBereich = 11000;
+    e.A.Name = "-Kein Kommentar gefunden-";
+    SeitenWerte b;
+    b.VDiagramm = {147, 213, 275, 325, 367, 400};
+    b.RoterBereich = 11500;
+    b.Name = "16/40 auf 180/55";
+    e.B = b;
+    return e;
+}
+
+constexpr int Links = 34, Oben = 24;
+const Diagrammlage Bildschirm = BildschirmLage(Links, Oben);
+
+AufzeichnungsCanvas Zeichnen(const VergleichsErgebnis& e, const Diagrammlage& lage = Bildschirm) {
+    AufzeichnungsCanvas c;
+    VergleichsdiagrammZeichnen(c, lage, e);
+    return c;
+}
+
+// Every pixel of the line lies in the box: its start does, and its end point, which is left out,
+// at most one step beyond the right or bottom edge.
+bool ImRahmen(const Aufruf& a, const Rahmen& r) {
+    const auto drin = [&r](int x, int y, int mehr) {
+        return x >= r.links && x <= r.rechts + mehr && y >= r.oben && y <= r.unten + mehr;
+    };
+    return drin(a.x1, a.y1, 0) && drin(a.x2, a.y2, 1);
+}
+
+double Laenge(const Aufruf& l) { return std::hypot(l.x2 - l.x1, l.y2 - l.y1); }
+
+// The slanting lines of one gear's colour: A's solid line and B's short dashes. Gear 3 is black
+// like the legend samples and the edge of B's red zone, which are level or upright.
+struct Ganglinien {
+    std::vector<Aufruf> a, b;
+};
+
+Ganglinien LinienVonGang(const AufzeichnungsCanvas& c, int gang) {
+    Ganglinien g;
+    for (const Aufruf& l : c.Linien(Gangfarben[gang - 1])) {
+        if (l.x1 == l.x2 || l.y1 == l.y2) continue;
+        (Laenge(l) > 100 ? g.a : g.b).push_back(l);
+    }
+    return g;
+}
+
+TEST(Vergleichsdiagramm, ASolidAndBDashedInEachGearColourFromTheOrigin) {
+    const auto c = Zeichnen(Beispiel());
+    const int ende[6][2] = {{170, 147}, {236, 213}, {303, 275}, {359, 325}, {405, 367}, {441, 400}};
+    for (int gang = 1; gang <= 6; ++gang) {
+        SCOPED_TRACE(gang);
+        const Ganglinien g = LinienVonGang(c, gang);
+        // A: one line from 0 rpm / 0 km/h (x 34, y 374) towards (604, 374 - VDiagramm).
+        ASSERT_EQ(g.a.size(), 1u);
+        EXPECT_EQ(g.a[0].x1, Links);
+        EXPECT_EQ(g.a[0].y1, Oben + 350);
+        const double steigungA = ende[gang - 1][0] / 570.0;
+        EXPECT_NEAR(double(Oben + 350 - g.a[0].y2), steigungA * (g.a[0].x2 - Links), 1.0);
+        // B: dashes of 6 pixels every 10 along its own line, the first at the origin.
+        ASSERT_GT(g.b.size(), 20u);
+        EXPECT_EQ(g.b[0].x1, Links);
+        EXPECT_EQ(g.b[0].y1, Oben + 350);
+        const double steigungB = ende[gang - 1][1] / 570.0;
+        for (std::size_t i = 0; i < g.b.size(); ++i) {
+            SCOPED_TRACE(i);
+            const Aufruf& s = g.b[i];
+            EXPECT_LE(Laenge(s), 7.5);
+            EXPECT_NEAR(double(Oben + 350 - s.y1), steigungB * (s.x1 - Links), 1.0);
+            if (i > 0) {
+                EXPECT_NEAR(std::hypot(s.x1 - g.b[i - 1].x1, s.y1 - g.b[i - 1].y1), 10.0, 1.5);
+            }
+        }
+    }
+}
+
+TEST(Vergleichsdiagramm, LinesAboveThreeHundredFiftyKmhEndAtTheTopEdgeAndNothingLeavesTheBox) {
+    const auto c = Zeichnen(Beispiel());
+    const Rahmen& r = Bildschirm.rahmen;
+    for (const Aufruf& l : c.Linien()) EXPECT_TRUE(ImRahmen(l, r)) << l.x1 << "," << l.y1 << " " << l.x2 << "," << l.y2;
+    for (const Aufruf& z : c.Rechtecke()) {
+        EXPECT_GE(std::min(z.x1, z.x2), r.links);
+        EXPECT_LE(std::max(z.x1, z.x2), r.rechts + 1);  // right and bottom edges are left out
+        EXPECT_GE(std::min(z.y1, z.y2), r.oben);
+        EXPECT_LE(std::max(z.y1, z.y2), r.unten + 1);
+    }
+    // A's sixth gear (441 km/h at the right end) meets 350 km/h at 570 x 350 / 441 = 452 px.
+    const Ganglinien sechs = LinienVonGang(c, 6);
+    ASSERT_EQ(sechs.a.size(), 1u);
+    EXPECT_EQ(sechs.a[0].y2, Oben);
+    EXPECT_EQ(sechs.a[0].x2, Links + 452);
+    // B's fifth gear (367) and sixth (400) leave through the top too; their last dash ends there.
+    for (int gang : {5, 6}) EXPECT_GE(LinienVonGang(c, gang).b.back().y2, Oben);
+}
+
+TEST(Vergleichsdiagramm, BothRedZonesHatchedAndBsEdgeDashed) {
+    const auto c = Zeichnen(Beispiel());
+    const auto zonen = c.Rechtecke(farben::Rot);
+    ASSERT_EQ(zonen.size(), 2u);
+    // B's zone first (red outline), from 11500 / 28 = 411 px; then A's (black) from 11000 / 28 = 393.
+    EXPECT_EQ(zonen[0].stift, farben::Rot);
+    EXPECT_EQ(zonen[0].x1, Links + 411);
+    EXPECT_EQ(zonen[1].stift, farben::Schwarz);
+    EXPECT_EQ(zonen[1].x1, Links + 393);
+    for (const Aufruf& z : zonen) {
+        EXPECT_EQ(z.stil, Pinselstil::Kreuzschraffur);
+        EXPECT_EQ(z.y1, Oben);
+        EXPECT_EQ(z.x2, Links + 571);
+        EXPECT_EQ(z.y2, Oben + 351);
+    }
+    std::vector<Aufruf> kante;
+    for (const Aufruf& l : c.Linien(farben::Schwarz))
+        if (l.x1 == Links + 411 && l.x2 == Links + 411) kante.push_back(l);
+    ASSERT_EQ(kante.size(), 35u) << "350 pixels down to the bottom row in dashes of 6 every 10";
+    EXPECT_EQ(kante.front().y1, Oben);
+}
+
+TEST(Vergleichsdiagramm, RedZoneBeyondTheRightEdgeIsNotDrawnOneBelowZeroStartsAtTheLeftEdge) {
+    VergleichsErgebnis e = Beispiel();
+    e.A.RoterBereich = 16000;  // x 571, right of the last column
+    e.B->RoterBereich = -500;
+    const auto zonen = Zeichnen(e).Rechtecke(farben::Rot);
+    ASSERT_EQ(zonen.size(), 1u);
+    EXPECT_EQ(zonen[0].x1, Links);
+}
+
+TEST(Vergleichsdiagramm, UntickedAndMissingGearsAreLeftOut) {
+    VergleichsErgebnis e = Beispiel();
+    e.GangSichtbar = {false, true, true, true, true, true};
+    e.B->VDiagramm[5].reset();
+    const auto c = Zeichnen(e);
+    EXPECT_TRUE(c.Linien(Gangfarben[0]).empty());
+    const Ganglinien sechs = LinienVonGang(c, 6);
+    EXPECT_EQ(sechs.a.size(), 1u);
+    EXPECT_TRUE(sechs.b.empty());
+}
+
+TEST(Vergleichsdiagramm, GridOfTheMainChartThenLegendWithTheTitles) {
+    const auto c = Zeichnen(Beispiel());
+    const auto gitter = c.Linien(farben::Weiss);
+    ASSERT_EQ(gitter.size(), 33u + 15u);
+    EXPECT_EQ(gitter[3].x1, Links + 53);
+    EXPECT_EQ(gitter[32].x1, Links + 570);
+    EXPECT_EQ(gitter[33].y1, Oben);
+    EXPECT_EQ(gitter[47].y1, Oben + 350);
+
+    const Aufruf* a = c.TextSuchen("A: -Kein Kommentar gefunden-");
+    const Aufruf* b = c.TextSuchen("B: 16/40 auf 180/55");
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->x1, Links + 36);
+    EXPECT_EQ(a->y1, Oben + 4);
+    EXPECT_EQ(b->y1, Oben + 20);
+    EXPECT_NE(a->stil, Pinselstil::Voll) << "texts without a background of their own";
+    // The samples before them: black, A's one stroke, B's in dashes.
+    std::vector<Aufruf> muster;
+    for (const Aufruf& l : c.Linien(farben::Schwarz))
+        if (l.y1 == l.y2 && (l.y1 == Oben + 10 || l.y1 == Oben + 26)) muster.push_back(l);
+    ASSERT_EQ(muster.size(), 4u);
+    EXPECT_EQ(muster[0].x1, Links + 6);
+    EXPECT_EQ(muster[0].x2, Links + 30);
+    EXPECT_EQ(muster[1].y1, Oben + 26);
+    EXPECT_EQ(muster[1].x2 - muster[1].x1, 6);
+
+    VergleichsErgebnis ohneB = Beispiel();
+    ohneB.B.reset();
+    const auto nurA = Zeichnen(ohneB);
+    EXPECT_TRUE(nurA.TextSuchen("A: -Kein Kommentar gefunden-"));
+    for (const Aufruf& t : nurA.Texte()) EXPECT_NE(t.text.rfind("B: ", 0), 0u);
+    EXPECT_EQ(nurA.Rechtecke().size(), 1u);
+}
+
+struct TextOrt {
+    std::string text;
+    int x, y;
+};
+
+TEST(Vergleichsdiagramm, PaperScalesAsOnTheGearPrintOut) {
+    const auto c = Zeichnen(Beispiel(), PapierLage(1300));
+    const TextOrt erwartet[] = {
+        {"350", 225, 1280}, {"325", 225, 1380}, {"0", 225, 2680}, {"km/h", 225, 1230},
+        {"16", 1892, 2720}, {"Drehzahl x 1000", 1992, 2720},
+        {"A: -Kein Kommentar gefunden-", 450, 2800}, {"B: 16/40 auf 180/55", 450, 2850},
+    };
+    for (const TextOrt& t : erwartet) {
+        SCOPED_TRACE(t.text);
+        const Aufruf* a = c.TextSuchen(t.text);
+        ASSERT_TRUE(a);
+        EXPECT_EQ(a->x1, t.x);
+        EXPECT_EQ(a->y1, t.y);
+    }
+    EXPECT_EQ(c.Linien(farben::Grau).front().x1, 300);
+    // Gear 1 of A from (300, 2700) to (1900, 2700 - 4 x 170); B's dashes of 30 every 50 dots.
+    const auto aqua = c.Linien(farben::Aqua);
+    EXPECT_EQ(aqua[0].x1, 300);
+    EXPECT_EQ(aqua[0].y1, 2700);
+    EXPECT_EQ(aqua[0].x2, 1900);
+    EXPECT_EQ(aqua[0].y2, 2700 - 680);
+    EXPECT_NEAR(Laenge(aqua[1]), 30, 1);
+    EXPECT_NEAR(std::hypot(aqua[2].x1 - aqua[1].x1, aqua[2].y1 - aqua[1].y1), 50, 1.5);
+    for (const Aufruf& z : c.Rechtecke()) EXPECT_LE(std::max(z.x1, z.x2), 1901);
+}
+
+}  // namespace
+}  // namespace tarvolin
