@@ -35,6 +35,10 @@ void TextEinsetzen(QTextEdit* feld, const Hilfetext& text) {
 TForm5::TForm5(Fenster& fenster, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TForm5>()), fenster_(fenster) {
     ui->setupUi(this);
+    // The stand-in for the narrow system font of the original layout: the captions fit their places.
+    QFont schrift = font();
+    schrift.setStretch(QFont::Condensed);
+    setFont(schrift);
     move(237, 135);
     felder_ = {ui->RichEdit0, ui->RichEdit1, ui->RichEdit2, ui->RichEdit3, ui->RichEdit4,
                ui->RichEdit5, ui->RichEdit6, ui->RichEdit7, ui->RichEdit8};

@@ -16,6 +16,10 @@ using namespace tarvolin;
 TForm2::TForm2(Fenster& fenster, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TForm2>()), fenster_(fenster) {
     ui->setupUi(this);
+    // The stand-in for the narrow system font of the original layout: the captions fit their places.
+    QFont schrift = font();
+    schrift.setStretch(QFont::Condensed);
+    setFont(schrift);
     // Title bar with system menu and close box only.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);

@@ -18,6 +18,10 @@ Umrechner::Umrechner(Fenster& fenster, Umrechnung umrechnung, QWidget* parent)
 Umrechner::~Umrechner() = default;
 
 void Umrechner::verbinden(Zeile zeile1, Zeile zeile2, QPushButton* schliessen) {
+    // The stand-in for the narrow system font of the original layout: the captions fit their places.
+    QFont schrift = font();
+    schrift.setStretch(QFont::Condensed);
+    setFont(schrift);
     zeile1_ = zeile1;
     zeile2_ = zeile2;
     // Title bar with system menu and close box only.
