@@ -1,7 +1,6 @@
 #include "tools/hilfe.h"
 
 #include <QShowEvent>
-#include <QTextBlock>
 #include <QTextCursor>
 
 #include "app/fenster.h"
