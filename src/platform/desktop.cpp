@@ -1,10 +1,12 @@
 #include "platform/desktop.h"
 
+#include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QUrl>
 
 #include "core/version.h"
 #include "platform/drucker.h"
@@ -62,6 +64,7 @@ public:
         drucker->setResolution(Druckaufloesung);
         return Druckerwahl{drucker};
     }
+    void LinkOeffnen(const QString& link) override { QDesktopServices::openUrl(QUrl(link)); }
 };
 
 Desktop* ersatzDesktop = nullptr;

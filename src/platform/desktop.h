@@ -38,6 +38,9 @@ public:
     virtual void ModalZeigen(QDialog& fenster) = 0;
     // The print dialog: copies preset to 1, no page range, no selection. Nothing when cancelled.
     virtual std::optional<Druckerwahl> DruckDialog() = 0;
+    // Hands a web address or a "mailto:" link to the program the desktop opens it with; whether
+    // that works is not reported back.
+    virtual void LinkOeffnen(const QString& link) = 0;
 };
 
 // The desktop in force: the real one unless a test installed its own.

@@ -1,14 +1,97 @@
 #include "tools/hilfe.h"
 
+#include <QShowEvent>
+#include <QTextCursor>
+
+#include "app/fenster.h"
+#include "app/tform1.h"
+#include "platform/desktop.h"
+#include "platform/steuerelemente.h"
+#include "tools/hilfetexte.h"
+#include "tools/verweise.h"
 #include "ui_hilfe.h"
+
+using namespace tarvolin;
+
+namespace {
+
+void TextEinsetzen(QTextEdit* feld, const Hilfetext& text) {
+    feld->clear();
+    QTextCursor cursor(feld->document());
+    QTextCharFormat normal, fett;
+    fett.setFontWeight(QFont::Bold);
+    bool erste = true;
+    for (const Hilfezeile& zeile : text) {
+        if (!erste) cursor.insertBlock();
+        erste = false;
+        cursor.insertText(QString::fromUtf8(zeile.text), zeile.ueberschrift ? fett : normal);
+    }
+    feld->moveCursor(QTextCursor::Start);
+}
+
+}  // namespace
 
 TForm5::TForm5(Fenster& fenster, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TForm5>()), fenster_(fenster) {
     ui->setupUi(this);
+    // The stand-in for the narrow system font of the original layout: the captions fit their places.
+    QFont schrift = font();
+    schrift.setStretch(QFont::Condensed);
+    setFont(schrift);
+    move(237, 135);
+    felder_ = {ui->RichEdit0, ui->RichEdit1, ui->RichEdit2, ui->RichEdit3, ui->RichEdit4,
+               ui->RichEdit5, ui->RichEdit6, ui->RichEdit7, ui->RichEdit8};
+    // The list shows the start-up topic before the general notes; their fields are the other way round.
+    themen_ = {nullptr,          ui->RichEdit1, ui->RichEdit2, ui->RichEdit3, ui->RichEdit4,
+               ui->RichEdit5,    ui->RichEdit6, ui->RichEdit8, ui->RichEdit7};
+    for (std::size_t i = 0; i < Hilfetexte().size(); ++i) TextEinsetzen(felder_[i + 1], Hilfetexte()[i]);
+    ui->Memo1->setPlainText(QString::fromUtf8(NeuInDieserVersion()));
+    ui->Label47->setzen(HomepageLink(), HomepageHinweis());
+
+    using plattform::Ereignis;
+    Ereignis(ui->ComboBox1, &QComboBox::activated, this, &TForm5::ComboBox1Change);
+    Ereignis(ui->Label47, &QLabel::linkActivated, this, &TForm5::Label47Click);
+    Ereignis(ui->Button1, &QPushButton::clicked, this, &TForm5::Button1Click);
+    plattform::Schutz([this] { FormCreate(); });
 }
 
 TForm5::~TForm5() = default;
 
 void TForm5::ThemaWaehlen(int index) {
-    if (index >= 0 && index < ui->ListBox1->count()) ui->ListBox1->setCurrentRow(index);
+    if (index >= 0 && index < ui->ComboBox1->count()) ui->ComboBox1->setCurrentIndex(index);
+}
+
+void TForm5::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Every showing by the program starts afresh; restoring a minimised window does not.
+    if (!event->spontaneous()) plattform::Schutz([this] { FormCreate(); });
+}
+
+void TForm5::FormCreate() {
+    ui->ComboBox1->setCurrentIndex(0);
+    ui->RichEdit0->setGeometry(56, 88, 465, 209);
+    RichEdit_leeren();
+    ui->RichEdit0->setVisible(true);
+}
+
+void TForm5::RichEdit_leeren() {
+    for (QTextEdit* feld : felder_) feld->setVisible(false);
+}
+
+void TForm5::insTextfeld(QTextEdit* feld) {
+    feld->setGeometry(56, 88, 465, 209);
+    feld->setVisible(true);
+}
+
+void TForm5::ComboBox1Change() {
+    RichEdit_leeren();
+    const int index = ui->ComboBox1->currentIndex();
+    if (index > 0 && index < static_cast<int>(themen_.size())) insTextfeld(themen_[static_cast<std::size_t>(index)]);
+}
+
+void TForm5::Label47Click() { plattform::desktop().LinkOeffnen(HomepageLink()); }
+
+void TForm5::Button1Click() {
+    hide();
+    fenster_.Form1->DiagrammLoeschen();
 }

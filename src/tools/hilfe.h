@@ -1,11 +1,14 @@
 #pragma once
-// The help window with its questions and answers.
+// The help window: eight topics to pick from a list, one shown at a time, and the note on what
+// is new in this version.
 #include <QDialog>
+#include <array>
 #include <memory>
 
 namespace Ui {
 class TForm5;
 }
+class QTextEdit;
 struct Fenster;
 
 class TForm5 : public QDialog {
@@ -16,9 +19,28 @@ public:
     ~TForm5() override;
 
     std::unique_ptr<Ui::TForm5> ui;
-    // Selects a topic of the list by its index, if the list holds it.
+
+    // Selects a list entry by its index without showing its topic, as setting the list from the
+    // program does; the window's start state at showing does the rest.
     void ThemaWaehlen(int index);
 
+    // Handlers.
+    void FormCreate();
+    void ComboBox1Change();
+    void Label47Click();
+    void Button1Click();
+
+    // Routines.
+    void RichEdit_leeren();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // Moves a text field onto the text area inside the frame and shows it.
+    void insTextfeld(QTextEdit* feld);
+
     Fenster& fenster_;
+    std::array<QTextEdit*, 9> felder_{};  // RichEdit0 to RichEdit8
+    std::array<QTextEdit*, 9> themen_{};  // the field of each list entry; none for entry 0
 };

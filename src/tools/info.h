@@ -1,5 +1,5 @@
 #pragma once
-// The info window.
+// The info window: freeware note, disclaimer and the author's e-mail and homepage links.
 #include <QDialog>
 #include <memory>
 
@@ -18,7 +18,14 @@ public:
     std::unique_ptr<Ui::TForm2> ui;
     // Makes the button "Hab's gelesen" visible; it closes the window and clears the chart.
     void GelesenZeigen();
+
+    // Handlers.
+    void Label8Click();
+    void Label47Click();
     void Button1Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     Fenster& fenster_;

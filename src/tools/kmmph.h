@@ -1,14 +1,14 @@
 #pragma once
-// The km/h-mph converter.
-#include <QDialog>
+// The km/h-mph converter: km/h to mph in row 1, mph to km/h in row 2.
 #include <memory>
+
+#include "tools/umrechner.h"
 
 namespace Ui {
 class TForm4;
 }
-struct Fenster;
 
-class TForm4 : public QDialog {
+class TForm4 : public Umrechner {
     Q_OBJECT
 
 public:
@@ -16,7 +16,4 @@ public:
     ~TForm4() override;
 
     std::unique_ptr<Ui::TForm4> ui;
-
-private:
-    Fenster& fenster_;
 };

@@ -1,14 +1,14 @@
 #pragma once
-// The metric-inch converter.
-#include <QDialog>
+// The metric-inch converter: centimetres to inches in row 1, inches to centimetres in row 2.
 #include <memory>
+
+#include "tools/umrechner.h"
 
 namespace Ui {
 class TForm10;
 }
-struct Fenster;
 
-class TForm10 : public QDialog {
+class TForm10 : public Umrechner {
     Q_OBJECT
 
 public:
@@ -16,7 +16,4 @@ public:
     ~TForm10() override;
 
     std::unique_ptr<Ui::TForm10> ui;
-
-private:
-    Fenster& fenster_;
 };

@@ -1,14 +1,14 @@
 #pragma once
-// The PS-kW converter.
-#include <QDialog>
+// The PS-kW converter: PS to kW in row 1, kW to PS in row 2.
 #include <memory>
+
+#include "tools/umrechner.h"
 
 namespace Ui {
 class TForm3;
 }
-struct Fenster;
 
-class TForm3 : public QDialog {
+class TForm3 : public Umrechner {
     Q_OBJECT
 
 public:
@@ -16,7 +16,4 @@ public:
     ~TForm3() override;
 
     std::unique_ptr<Ui::TForm3> ui;
-
-private:
-    Fenster& fenster_;
 };

@@ -37,6 +37,7 @@ public:
     // "cancel"; and how many print dialogs were shown.
     std::deque<std::optional<plattform::Druckerwahl>> druckAntworten;
     int druckDialoge = 0;
+    QStringList links;  // links handed to the desktop, in order
 
     // Takes the boxes shown so far, so the fixture's final check sees only unread ones.
     QStringList nimmFehler() { return std::exchange(fehler, {}); }
@@ -57,6 +58,7 @@ public:
         druckAntworten.pop_front();
         return antwort;
     }
+    void LinkOeffnen(const QString& link) override { links << link; }
 
 private:
     std::optional<QString> datei(const plattform::DateiDialog& d) {

@@ -1,0 +1,22 @@
+#pragma once
+// The fixed German texts of the help window.
+#include <array>
+#include <vector>
+
+namespace tarvolin {
+
+// One line of a topic text; headings (the title line and any second heading) are shown bold.
+struct Hilfezeile {
+    const char* text;
+    bool ueberschrift = false;
+};
+using Hilfetext = std::vector<Hilfezeile>;
+
+// The topic texts in the order of the fields that show them, RichEdit1 to RichEdit8; each
+// starts with its title line.
+const std::array<Hilfetext, 8>& Hilfetexte();
+
+// The note on what is new in this version, one line per entry.
+const char* NeuInDieserVersion();
+
+}  // namespace tarvolin
