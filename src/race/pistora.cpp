@@ -59,6 +59,8 @@ TForm7::TForm7(Fenster& fenster, QWidget* parent)
     ui->B_Drucken->setIcon(Druckerbild());
     ui->B_Speichern->setIcon(Diskettenbild());
     ui->B_Info->setIcon(Infobild());
+    // The keyboard order starts at "Schließen"; Qt would pass buttons over at the first show.
+    ui->B_Close->setFocus();
     verbinden();
 }
 
