@@ -1,5 +1,5 @@
 #pragma once
-// The race sheet's info window.
+// The race sheet's info window: a short note, shown beside the sheet without blocking it.
 #include <QDialog>
 #include <memory>
 
