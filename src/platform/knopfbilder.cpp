@@ -43,4 +43,32 @@ QIcon Fragezeichenbild() {
     return QIcon(bild);
 }
 
+QIcon Diskettenbild() {
+    QPixmap bild(16, 16);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    p.setPen(Qt::black);
+    p.setBrush(QColor(0, 0, 128));
+    p.drawRect(1, 1, 14, 14);
+    p.setBrush(Qt::white);
+    p.drawRect(4, 1, 8, 6);    // label
+    p.setBrush(QColor(192, 192, 192));
+    p.drawRect(4, 10, 8, 5);   // shutter
+    return QIcon(bild);
+}
+
+QIcon Infobild() {
+    QPixmap bild(16, 16);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 160));
+    p.drawEllipse(1, 1, 14, 14);
+    p.setBrush(Qt::white);
+    p.drawRect(7, 7, 2, 6);
+    p.drawRect(7, 4, 2, 2);
+    return QIcon(bild);
+}
+
 }  // namespace tarvolin::plattform

@@ -8,5 +8,9 @@ namespace tarvolin::plattform {
 QIcon Druckerbild();
 // A yellow question mark, 16 x 16 pixels.
 QIcon Fragezeichenbild();
+// A floppy disk, 16 x 16 pixels.
+QIcon Diskettenbild();
+// A white "i" on a blue disc, 16 x 16 pixels.
+QIcon Infobild();
 
 }  // namespace tarvolin::plattform

@@ -22,7 +22,8 @@ QStringList Memozeilen(const QPlainTextEdit& memo) {
         // A wrapped line keeps the blank it was wrapped at, as the system's edit control does.
         for (int i = 0; i < layout->lineCount(); ++i) {
             const QTextLine zeile = layout->lineAt(i);
-            zeilen << text.mid(zeile.textStart(), zeile.textLength());
+            // A line break typed inside a paragraph ends its line; it is no character of it.
+            zeilen << text.mid(zeile.textStart(), zeile.textLength()).remove(QChar::LineSeparator);
         }
     }
     if (!zeilen.isEmpty() && zeilen.back().isEmpty()) zeilen.removeLast();

@@ -12,10 +12,10 @@
 #include "app/tform1.h"
 #include "core/race/rennblattdatei.h"
 #include "platform/desktop.h"
+#include "platform/knopfbilder.h"
+#include "platform/memo.h"
 #include "platform/programmordner.h"
 #include "platform/steuerelemente.h"
-#include "race/knopfbilder.h"
-#include "race/memozeilen.h"
 #include "race/racehelp.h"
 #include "ui_pistora.h"
 #include "ui_tform1.h"
@@ -56,9 +56,9 @@ TForm7::TForm7(Fenster& fenster, QWidget* parent)
     // An editable box starts with its edit text empty, whatever its list holds.
     ui->CBox_Witterung->setCurrentIndex(-1);
     ui->Memo1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    ui->B_Drucken->setIcon(Druckerbild());
-    ui->B_Speichern->setIcon(Diskettenbild());
-    ui->B_Info->setIcon(Infobild());
+    ui->B_Drucken->setIcon(plattform::Druckerbild());
+    ui->B_Speichern->setIcon(plattform::Diskettenbild());
+    ui->B_Info->setIcon(plattform::Infobild());
     // The keyboard order starts at "Schließen"; Qt would pass buttons over at the first show.
     ui->B_Close->setFocus();
     verbinden();
@@ -213,7 +213,7 @@ Rennblatt TForm7::Blatt() const {
     b.CBox_Witterung = ui->CBox_Witterung->currentText().toStdString();
     b.Edit4 = Text(ui->Edit4), b.Edit34 = Text(ui->Edit34);
     b.Panel1 = Text(ui->Panel1);
-    for (const QString& zeile : MemoZeilen(ui->Memo1)) b.Memo1.push_back(zeile.toStdString());
+    for (const QString& zeile : plattform::Memozeilen(*ui->Memo1)) b.Memo1.push_back(zeile.toStdString());
 
     RennblattBeschriftung& c = b.beschriftung;
     c.Reifen = ui->GroupBox2->title().toStdString();
