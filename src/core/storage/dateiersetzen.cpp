@@ -187,7 +187,9 @@ int Ersetzen(const std::filesystem::path& datei, std::string_view bytes) {
         if (::faccessat(AT_FDCWD, ziel.c_str(), W_OK, AT_EACCESS) != 0) return errno;
     }
 
-    // A rename would leave the other names of a hard-linked file with the old content.
+    // Two ways: the rename keeps the old file whole whatever happens to the writer, so it is the
+    // rule; writing in place is for the files a rename cannot serve (a folder that refuses new
+    // files, further hard links that would keep the old content, an owner the user cannot give).
     Versuch versuch{Weg::ImOrt, 0};
     if (!vorhanden || alt.st_nlink <= 1) versuch = UeberTemporaereDatei(ziel, bytes, vorhanden ? &alt : nullptr);
     if (versuch.weg == Weg::ImOrt) versuch.fehler = ImOrtSchreiben(ziel, bytes);
