@@ -1,8 +1,10 @@
-// Speed of the data set file and of the main settings file: one save and one load each.
+// Speed of the data set file and of the main settings file: saving and loading as the main window
+// does, on a file of its own twenty-four keys and on one with 10 MB of hand-added notes.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "core/storage/datensatz.h"
@@ -94,23 +96,65 @@ const Eintrag kEinstellungen[] = {
     {"Bezeichnung", "Name", "Übersetzungsdiagramm Suzuki TL 1000 S '97 original"},
 };
 
-// A first save into a fresh file, then the load that reads every key back.
-void EinstellungenSpeichernUndLaden(benchmark::State& state) {
-    Arbeitsordner ordner;
+// "Tarvolin.ini" as a save leaves it, followed by `notizen` bytes of hand-added note lines.
+std::filesystem::path Einstellungsdatei(const Arbeitsordner& ordner, std::size_t notizen) {
     const auto datei = ordner.pfad / "Tarvolin.ini";
-    for (auto _ : state) {
-        state.PauseTiming();
-        std::filesystem::remove(datei);
-        state.ResumeTiming();
+    {
         TIniFile ini(datei);
-        for (const Eintrag& e : kEinstellungen) {
-            ini.WriteString(e.abschnitt, e.schluessel, e.wert);
-        }
-        for (const Eintrag& e : kEinstellungen) {
-            benchmark::DoNotOptimize(ini.ReadString(e.abschnitt, e.schluessel, ""));
-        }
+        for (const Eintrag& e : kEinstellungen) ini.WriteString(e.abschnitt, e.schluessel, e.wert);
+    }
+    std::ofstream aus(datei, std::ios::binary | std::ios::app);
+    aus << "\r\n[Notizen]\r\n";
+    const std::string zeile = "; Reifendruck vorne 2,3 bar, hinten 2,5 bar, Kette gespannt, Hockenheim 2026\r\n";
+    for (std::size_t n = 0; n < notizen; n += zeile.size()) aus << zeile;
+    return datei;
+}
+
+constexpr std::int64_t kZehnMegabyte = 10 * 1024 * 1024;
+
+// SaveIni as it was, and as TIniFile still works: every key its own read and write of the file.
+void SaveIniSchluesselweise(benchmark::State& state) {
+    Arbeitsordner ordner;
+    const auto datei = Einstellungsdatei(ordner, static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        TIniFile ini(datei);
+        for (const Eintrag& e : kEinstellungen) ini.WriteString(e.abschnitt, e.schluessel, e.wert);
     }
 }
-BENCHMARK(EinstellungenSpeichernUndLaden)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveIniSchluesselweise)->Arg(0)->Arg(kZehnMegabyte)->Unit(benchmark::kMillisecond);
+
+// LoadIni as it was, and as TIniFile still works: every key its own read of the file.
+void LoadIniSchluesselweise(benchmark::State& state) {
+    Arbeitsordner ordner;
+    const auto datei = Einstellungsdatei(ordner, static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        const TIniFile ini(datei);
+        for (const Eintrag& e : kEinstellungen) benchmark::DoNotOptimize(ini.ReadString(e.abschnitt, e.schluessel, ""));
+    }
+}
+BENCHMARK(LoadIniSchluesselweise)->Arg(0)->Arg(kZehnMegabyte)->Unit(benchmark::kMillisecond);
+
+// SaveIni now: one image, one write of the file.
+void SaveIniEinAbbild(benchmark::State& state) {
+    Arbeitsordner ordner;
+    const auto datei = Einstellungsdatei(ordner, static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        TMemIniFile ini(datei);
+        for (const Eintrag& e : kEinstellungen) ini.WriteString(e.abschnitt, e.schluessel, e.wert);
+        ini.UpdateFile();
+    }
+}
+BENCHMARK(SaveIniEinAbbild)->Arg(0)->Arg(kZehnMegabyte)->Unit(benchmark::kMillisecond);
+
+// LoadIni now: one read of the file.
+void LoadIniEinAbbild(benchmark::State& state) {
+    Arbeitsordner ordner;
+    const auto datei = Einstellungsdatei(ordner, static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        const TMemIniFile ini(datei);
+        for (const Eintrag& e : kEinstellungen) benchmark::DoNotOptimize(ini.ReadString(e.abschnitt, e.schluessel, ""));
+    }
+}
+BENCHMARK(LoadIniEinAbbild)->Arg(0)->Arg(kZehnMegabyte)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -21,7 +21,9 @@ std::optional<QString> dateiDialog(const DateiDialog& d, QFileDialog::AcceptMode
     dialog.setAcceptMode(modus);
     // The open dialog does not insist that the file exist; the command reports it instead.
     dialog.setFileMode(QFileDialog::AnyFile);
+    // The list shows the description alone ("Tarvolin [*.tvn]"); the pattern only filters.
     dialog.setNameFilter(d.filterBeschreibung + " (" + d.filterMuster + ")");
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setDefaultSuffix(d.standardEndung);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !d.ueberschreibenBestaetigen);
     dialog.setOption(QFileDialog::ReadOnly, false);

@@ -1,17 +1,80 @@
 #include "platform/programmordner.h"
 
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
+#include <cerrno>
+#include <cstdlib>
 
 namespace tarvolin::plattform {
 namespace {
-std::filesystem::path ersatzOrdner;
-}
 
-std::filesystem::path Programmordner() {
-    if (!ersatzOrdner.empty()) return ersatzOrdner;
+std::filesystem::path ersatzOrdner;
+std::filesystem::path ersatzAnwendungsordner;
+
+std::filesystem::path Anwendungsordner() {
+    if (!ersatzAnwendungsordner.empty()) return ersatzAnwendungsordner;
     return std::filesystem::path(QCoreApplication::applicationDirPath().toStdString());
 }
 
+bool Beschreibbar(const std::filesystem::path& pfad, int art) {
+    return ::faccessat(AT_FDCWD, pfad.c_str(), art, AT_EACCESS) == 0;
+}
+
+bool BeschreibbareDatei(const std::filesystem::path& datei) {
+    struct stat info {};
+    return ::stat(datei.c_str(), &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & S_IWUSR) != 0 &&
+           Beschreibbar(datei, W_OK);
+}
+
+std::filesystem::path Nutzerkonfiguration() {
+    // Only an absolute path counts; a relative one would depend on the current folder.
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    if (xdg != nullptr && std::filesystem::path(xdg).is_absolute()) return xdg;
+    const char* home = std::getenv("HOME");
+    if (home == nullptr || *home == '\0') {
+        const passwd* eintrag = ::getpwuid(::getuid());
+        home = eintrag != nullptr ? eintrag->pw_dir : nullptr;
+    }
+    if (home == nullptr || *home == '\0') return {};
+    return std::filesystem::path(home) / ".config";
+}
+
+// Creates the missing folders of the path, each readable only by its user.
+void Anlegen(const std::filesystem::path& ordner) {
+    std::filesystem::path teil;
+    for (const auto& stueck : ordner) {
+        teil /= stueck;
+        if (::mkdir(teil.c_str(), 0700) != 0 && errno != EEXIST) return;
+    }
+}
+
+}  // namespace
+
+std::filesystem::path Programmordner() {
+    if (!ersatzOrdner.empty()) return ersatzOrdner;
+    const std::filesystem::path anwendung = Anwendungsordner();
+    if (Beschreibbar(anwendung, W_OK | X_OK)) return anwendung;
+    const std::filesystem::path konfiguration = Nutzerkonfiguration();
+    if (konfiguration.empty()) return anwendung;
+    const std::filesystem::path ordner = konfiguration / "Tarvolin";
+    Anlegen(ordner);
+    return ordner;
+}
+
+std::filesystem::path Programmdatei(std::string_view name) {
+    if (ersatzOrdner.empty()) {
+        const std::filesystem::path nebenan = Anwendungsordner() / name;
+        if (BeschreibbareDatei(nebenan)) return nebenan;
+    }
+    return Programmordner() / name;
+}
+
 void setzeProgrammordner(const std::filesystem::path& ordner) { ersatzOrdner = ordner; }
+
+void setzeAnwendungsordner(const std::filesystem::path& ordner) { ersatzAnwendungsordner = ordner; }
 
 }  // namespace tarvolin::plattform

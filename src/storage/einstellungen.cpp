@@ -9,7 +9,8 @@ using namespace tarvolin;
 
 namespace {
 
-TIniFile Einstellungsdatei() { return TIniFile(plattform::Programmordner() / "Tarvolin.ini"); }
+// Read once and written once: one image of the file serves all twenty-four keys.
+TMemIniFile Einstellungsdatei() { return TMemIniFile(plattform::Programmdatei("Tarvolin.ini")); }
 
 void Setzen(QLineEdit* feld, const std::string& text) { feld->setText(QString::fromStdString(text)); }
 std::string Text(const QLineEdit* feld) { return feld->text().toStdString(); }
@@ -17,7 +18,7 @@ std::string Text(const QLineEdit* feld) { return feld->text().toStdString(); }
 }  // namespace
 
 void TForm1::LoadIni() {
-    const TIniFile ini = Einstellungsdatei();
+    const TMemIniFile ini = Einstellungsdatei();
     // A computation fired by a change below that fails ends the loading at that key; the keys
     // after it keep the window's own values.
     plattform::FehlerSammler sammler;
@@ -56,8 +57,9 @@ void TForm1::LoadIni() {
 }
 
 void TForm1::SaveIni() {
-    TIniFile ini = Einstellungsdatei();
-    // Key by key: a failing write leaves the keys before it written and ends the save.
+    TMemIniFile ini = Einstellungsdatei();
+    // The keys go into the image in their order and reach the file in one write: a failure leaves
+    // the earlier file whole instead of half the keys written.
     ini.WriteString("Program", "Inifile", "Tarvolin");
     ini.WriteString("Hinterrad", "Felge", Text(ui->Edit1));
     ini.WriteString("Hinterrad", "Breite", Text(ui->Edit2));
@@ -76,4 +78,5 @@ void TForm1::SaveIni() {
     ini.WriteString("Marke", "Schaltpunkt", Text(ui->EditMarke));
     ini.WriteString("Marke", "RoterBereich", Text(ui->EditRotBereich));
     ini.WriteString("Bezeichnung", "Name", Text(ui->Edit15));
+    ini.UpdateFile();
 }

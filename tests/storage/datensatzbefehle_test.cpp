@@ -1,11 +1,17 @@
 // "Öffnen..." and "Werte speichern..." through the main window with scripted file dialogs.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFile>
 #include <QSignalSpy>
 
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
 
 #include "support/als_nobody.h"
 #include "support/fenster_test.h"
@@ -281,6 +287,103 @@ TEST_F(Datensatzbefehle, WriteProtectedDataSetOpens) {
     EXPECT_EQ(ui().Edit4->text(), "15");
     EXPECT_EQ(ui().EditRotBereich->text(), "10000");
 }
+
+TEST_F(Datensatzbefehle, WritableDataSetInAWriteProtectedFolderIsSavedInPlace) {
+    starten();
+    const QString datei = imArbeitsordner("werte.tvn");
+    ASSERT_TRUE(QFile::copy(Fixture("ueberlang.tvn"), datei));
+    ASSERT_EQ(::chown(datei.toLocal8Bit().constData(), 65534, 65534), 0);
+    QFile::setPermissions(datei, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+    QFile::setPermissions(arbeitsordner.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                    QFile::ReadOther | QFile::ExeOther);
+    ui().Edit15->setText("-Kein Kommentar gefunden-");
+    {
+        AlsNobody nobody;
+        speichern(datei);
+    }
+    EXPECT_EQ(desktop.nimmFehler(), QStringList{});
+    EXPECT_EQ(Inhalt(datei), Inhalt(Fixture("beispiel.tvn")));
+}
+
+// Opening something that is no regular file. Should the open of a pipe ever wait for a writer
+// again, the guard opens the pipe's other end after 10 s so that the test fails instead of hanging.
+class Pipenwaechter {
+public:
+    explicit Pipenwaechter(const QString& pfad) : pfad_(pfad.toLocal8Bit()), faden_([this] { Wachen(); }) {}
+    ~Pipenwaechter() {
+        {
+            std::lock_guard sperre(mutex_);
+            fertig_ = true;
+        }
+        signal_.notify_all();
+        faden_.join();
+    }
+    bool abgelaufen() {
+        std::lock_guard sperre(mutex_);
+        return abgelaufen_;
+    }
+
+private:
+    void Wachen() {
+        std::unique_lock sperre(mutex_);
+        if (signal_.wait_for(sperre, std::chrono::seconds(10), [this] { return fertig_; })) return;
+        abgelaufen_ = true;
+        struct stat info {};
+        if (::stat(pfad_.constData(), &info) == 0 && S_ISFIFO(info.st_mode)) {
+            const int fd = ::open(pfad_.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) ::close(fd);
+        }
+    }
+
+    QByteArray pfad_;
+    std::mutex mutex_;
+    std::condition_variable signal_;
+    bool fertig_ = false;
+    bool abgelaufen_ = false;
+    std::thread faden_;
+};
+
+struct Sonderdatei {
+    const char* name;
+    std::function<QString(const QString& ordner)> pfad;
+};
+
+void PrintTo(const Sonderdatei& fall, std::ostream* os) { *os << fall.name; }
+
+class OeffnenSonderdatei : public Datensatzbefehle, public ::testing::WithParamInterface<Sonderdatei> {};
+
+TEST_P(OeffnenSonderdatei, FailsAtOnceWithAccessDeniedAndChangesNoField) {
+    starten();
+    const QString pfad = GetParam().pfad(arbeitsordner.path());
+    const QStringList vorher = texte();
+    QSignalSpy zeichnungen(ui().PaintBox1, &plattform::TPaintBox::gezeichnet);
+    {
+        Pipenwaechter waechter(pfad);
+        oeffnen(pfad);
+        EXPECT_FALSE(waechter.abgelaufen()) << "the open waited";
+    }
+    EXPECT_EQ(desktop.nimmFehler(), QStringList{"Dateizugriff verweigert"});
+    EXPECT_EQ(desktop.nimmMeldungen(), QStringList{});
+    EXPECT_EQ(ui().P_Datei->text(), QFileInfo(pfad).fileName());
+    EXPECT_EQ(texte(), vorher);
+    EXPECT_EQ(zeichnungen.count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arten, OeffnenSonderdatei,
+    ::testing::Values(Sonderdatei{"Pipe",
+                                  [](const QString& ordner) {
+                                      const QString pfad = QDir(ordner).filePath("pipe.tvn");
+                                      EXPECT_EQ(::mkfifo(pfad.toLocal8Bit().constData(), 0666), 0);
+                                      return pfad;
+                                  }},
+                      Sonderdatei{"DevZero", [](const QString&) { return QStringLiteral("/dev/zero"); }},
+                      Sonderdatei{"Ordner",
+                                  [](const QString& ordner) {
+                                      QDir(ordner).mkdir("ordner.tvn");
+                                      return QDir(ordner).filePath("ordner.tvn");
+                                  }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tarvolin::test

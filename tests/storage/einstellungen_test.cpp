@@ -1,15 +1,18 @@
 // "Tarvolin.ini": loaded while the main window is created, saved by "&Beenden" and when it closes.
 #include <sys/inotify.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QEvent>
 #include <QFile>
 #include <QTimer>
 
+#include <csignal>
 #include <utility>
 #include <vector>
 
 #include "platform/programmordner.h"
+#include "support/als_nobody.h"
 #include "support/fenster_test.h"
 
 namespace tarvolin::test {
@@ -105,7 +108,8 @@ TEST_F(Einstellungen, StartWithoutFileShowsTheFileDefaultsAndFilledPanels) {
     EXPECT_FALSE(QFile::exists(ini())) << "loading writes nothing";
 }
 
-// Both ways to end write all twenty-four keys in their order, "&Beenden" twice.
+// Both ways to end write all twenty-four keys in their order, each save in one write of the
+// file, "&Beenden" twice.
 struct Endeweg {
     const char* name;
     bool ueberBeenden;
@@ -114,12 +118,12 @@ struct Endeweg {
 
 class Beenden : public Einstellungen, public ::testing::WithParamInterface<Endeweg> {};
 
-TEST_P(Beenden, WritesTheFileKeyByKeyAsOftenAsItsWayDoes) {
+TEST_P(Beenden, WritesTheFileOncePerSaveAsOftenAsItsWayDoes) {
     Schreibzaehler zaehler(ordner());
     starten();
     if (GetParam().ueberBeenden) {
         EXPECT_TRUE(beenden());
-        EXPECT_EQ(zaehler.schreibvorgaenge("Tarvolin.ini"), 24);
+        EXPECT_EQ(zaehler.schreibvorgaenge("Tarvolin.ini"), 1);
         EXPECT_EQ(Inhalt(ini()), Fixture("erststart.ini"));
     }
     fenster.reset();
@@ -130,7 +134,7 @@ TEST_P(Beenden, WritesTheFileKeyByKeyAsOftenAsItsWayDoes) {
 void PrintTo(const Endeweg& fall, std::ostream* os) { *os << fall.name; }
 
 INSTANTIATE_TEST_SUITE_P(Wege, Beenden,
-                         ::testing::Values(Endeweg{"UeberBeenden", true, 48}, Endeweg{"DurchSchliessen", false, 24}),
+                         ::testing::Values(Endeweg{"UeberBeenden", true, 2}, Endeweg{"DurchSchliessen", false, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Einstellungen, TypedCircumferenceStartsEditableAndIsUsed) {
@@ -254,6 +258,95 @@ TEST_F(Einstellungen, FolderThatCannotBeWrittenIsReportedAndBeendenDoesNotEnd) {
     EXPECT_EQ(desktop.nimmFehler(), QStringList{meldung});
     fenster.reset();
     EXPECT_EQ(desktop.nimmFehler(), QStringList{meldung});
+}
+
+// The disk fills up while the last key grows: no key of that save reaches the file.
+TEST_F(Einstellungen, FailedSaveLeavesTheEarlierFileWhole) {
+    const QByteArray alt = Fixture("erststart.ini");
+    iniAnlegen(alt);
+    starten();
+    ui().Edit2->setText("200");
+    ui().Edit15->setText(QString(200, 'x'));
+    rlimit vorher {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &vorher), 0);
+    const auto vorherSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit grenze = vorher;
+    grenze.rlim_cur = static_cast<rlim_t>(alt.size());
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &grenze), 0);
+    const bool beendet = beenden();
+    ::setrlimit(RLIMIT_FSIZE, &vorher);
+    std::signal(SIGXFSZ, vorherSignal);
+    EXPECT_FALSE(beendet);
+    EXPECT_EQ(desktop.nimmFehler(), QStringList{"In " + ini() + " kann nicht geschrieben werden"});
+    EXPECT_EQ(Inhalt(ini()), alt);
+    EXPECT_EQ(QDir(ordner()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"Tarvolin.ini"});
+}
+
+// An installed program: its folder is write-protected, so the settings go to the user's own folder.
+class Installiert : public Einstellungen {
+protected:
+    void SetUp() override {
+        Einstellungen::SetUp();
+        vorherXdg_ = qgetenv("XDG_CONFIG_HOME");
+        hatteXdg_ = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+        konfiguration_ = QDir(arbeitsordner.path()).filePath("konfig");
+        qputenv("XDG_CONFIG_HOME", konfiguration_.toLocal8Bit());
+        // Readable for everyone, writable for root alone; the user's folder open to "nobody".
+        QFile::setPermissions(ordner(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
+                                            QFile::ExeOther);
+        QFile::setPermissions(arbeitsordner.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                        QFile::ReadOther | QFile::WriteOther | QFile::ExeOther);
+        plattform::setzeProgrammordner({});
+        plattform::setzeAnwendungsordner(ordner().toStdString());
+    }
+    void TearDown() override {
+        fenster.reset();
+        plattform::setzeAnwendungsordner({});
+        if (hatteXdg_) {
+            qputenv("XDG_CONFIG_HOME", vorherXdg_);
+        } else {
+            qunsetenv("XDG_CONFIG_HOME");
+        }
+        Einstellungen::TearDown();
+    }
+    QString nutzerdatei(const QString& name) const { return QDir(konfiguration_).filePath("Tarvolin/" + name); }
+
+private:
+    QString konfiguration_;
+    QByteArray vorherXdg_;
+    bool hatteXdg_ = false;
+};
+
+TEST_F(Installiert, SettingsLiveInTheUsersFolderFromRunToRun) {
+    {
+        AlsNobody nobody;
+        starten();
+        ui().Edit15->setText("Mein Motorrad");
+        fenster.reset();
+    }
+    EXPECT_FALSE(QFile::exists(ini()));
+    EXPECT_EQ(Inhalt(nutzerdatei("Tarvolin.ini")), Geaendert("Name=-Kein Kommentar gefunden-", "Name=Mein Motorrad"));
+    {
+        AlsNobody nobody;
+        starten();
+        EXPECT_EQ(ui().Edit15->text(), "Mein Motorrad");
+        fenster.reset();
+    }
+}
+
+TEST_F(Installiert, WritableSettingsFileBesideTheProgramStaysInUse) {
+    iniAnlegen(Geaendert("Name=-Kein Kommentar gefunden-", "Name=Portabel"));
+    ASSERT_EQ(::chown(QFile::encodeName(ini()).constData(), 65534, 65534), 0);
+    {
+        AlsNobody nobody;
+        starten();
+        EXPECT_EQ(ui().Edit15->text(), "Portabel");
+        ui().Edit15->setText("Portabel 2");
+        fenster.reset();
+    }
+    EXPECT_EQ(Inhalt(ini()), Geaendert("Name=-Kein Kommentar gefunden-", "Name=Portabel 2"));
+    EXPECT_FALSE(QFile::exists(nutzerdatei("Tarvolin.ini")));
 }
 
 }  // namespace

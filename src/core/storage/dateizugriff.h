@@ -14,17 +14,26 @@ struct Leseergebnis {
     std::string bytes;
 };
 
-// Opens the file read-only and reads at most `hoechstens` bytes. A folder counts as EISDIR.
+// Opens the file read-only and reads at most `hoechstens` bytes. Only a regular file is read: a
+// folder counts as EISDIR, a pipe, device or socket as EACCES, and none of them blocks the caller.
 Leseergebnis Lesen(const std::filesystem::path& datei, std::size_t hoechstens);
 
 // Creates or truncates the file and writes the bytes; 0 or the error number of the first failing
-// step (open, write, close). A write that stops short without an error number counts as ENOSPC.
+// step (open, write, close). Meant for a device in the file's place: it is opened without waiting,
+// so a pipe without a reader fails at once (ENXIO). A write that stops short counts as ENOSPC.
 int Schreiben(const std::filesystem::path& datei, std::string_view bytes);
 
-// Puts the bytes in place of the file as one step: a temporary file in the same folder is written,
-// flushed to the disk and renamed over the old one, whose permissions it takes over. On failure the
-// old file stays as it was and the temporary file is gone. A file without write permission for its
-// owner counts as write-protected (EACCES). 0 or the error number.
+// Puts the bytes in place of the regular file (of a link's target) as one step: a temporary file
+// in the same folder is written, flushed to the disk and renamed over the old one, whose
+// permissions and owner it takes over. On failure the old file stays as it was and the temporary
+// file is gone. A file without write permission for its owner counts as write-protected (EACCES),
+// so does one the caller may not write; a folder is EISDIR, any other kind of file EACCES.
+// Where the folder refuses the temporary file, where the file has further hard links, or where
+// its owner cannot be kept, the file is written in place instead (space reserved first, then
+// written, cut to length and flushed): that keeps the file usable where a rename cannot, at the
+// price that a crash in the middle may leave it half written.
+// After a successful replacement, temporary files of this naming that a killed writer left
+// beside the file are removed. 0 or the error number.
 int Ersetzen(const std::filesystem::path& datei, std::string_view bytes);
 
 // The German text of an input/output error: "Datei nicht gefunden", "Dateizugriff verweigert", ...

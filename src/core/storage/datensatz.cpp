@@ -124,7 +124,8 @@ void DatensatzSchreiben(const std::filesystem::path& datei, const TDatensatz& da
     const auto puffer = DatensatzKodieren(datensatz);
     const std::string_view bytes(reinterpret_cast<const char*>(puffer.data()), puffer.size());
     // A regular file is replaced whole, so a failed save leaves the old data set as it was. A
-    // device or pipe in its place holds no data set and must not be renamed over: it is written.
+    // device or pipe in its place holds no data set and must not be renamed over: it is written,
+    // without waiting for a reader.
     std::error_code ec;
     const auto art = std::filesystem::status(datei, ec).type();
     const bool sonderdatei = art == std::filesystem::file_type::character ||

@@ -41,14 +41,17 @@ struct GelesenerDatensatz {
 GelesenerDatensatz DatensatzDekodieren(std::span<const std::uint8_t> bytes);
 
 // Opens read-only, so a write-protected file can be opened. Throws EInOutError with the German
-// system text ("Datei nicht gefunden", "Dateizugriff verweigert", ...) when it cannot be opened.
+// system text ("Datei nicht gefunden", "Dateizugriff verweigert", ...) when it cannot be opened;
+// anything but a regular file (folder, pipe, device, socket) is refused at once, never waited on.
 // A read that fails after the opening counts as a short file.
 GelesenerDatensatz DatensatzLesen(const std::filesystem::path& datei);
 
 // Creates or replaces the file with exactly the 192 bytes of the record, through a temporary file
-// in the same folder that is renamed over the old one: a failed save leaves an existing file whole.
-// A write-protected file is refused. Throws EInOutError ("Dateizugriff verweigert", "Festplatte
-// voll", ...) when it cannot be created, written or closed.
+// in the same folder that is renamed over the old one: a failed save leaves an existing file whole
+// (in place where the folder refuses the temporary file, see dateizugriff::Ersetzen). A
+// write-protected file is refused. A device in the file's place is written without waiting. Throws
+// EInOutError ("Dateizugriff verweigert", "Festplatte voll", ...) when it cannot be created,
+// written or closed.
 void DatensatzSchreiben(const std::filesystem::path& datei, const TDatensatz& datensatz);
 
 }  // namespace tarvolin

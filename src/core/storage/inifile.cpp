@@ -7,6 +7,7 @@
 #include "core/fehler.h"
 #include "core/storage/cp1252.h"
 #include "core/storage/dateizugriff.h"
+#include "core/storage/iniabbild.h"
 #include "core/storage/inizeilen.h"
 
 namespace tarvolin {
@@ -65,87 +66,93 @@ std::filesystem::path VollerName(const std::filesystem::path& datei) {
     return ec ? datei : voll.lexically_normal();
 }
 
-}  // namespace
-
-TIniFile::TIniFile(const std::filesystem::path& datei) : datei_(VollerName(datei)) {}
-
-std::optional<std::string> TIniFile::WertLesen(std::string_view section, std::string_view key) const {
-    // A file that cannot be read is as good as missing, as for the profile functions.
-    const dateizugriff::Leseergebnis gelesen =
-        dateizugriff::Lesen(datei_, std::numeric_limits<std::size_t>::max());
-    if (gelesen.oeffnungsfehler != 0 || gelesen.lesefehler) {
-        return std::nullopt;
-    }
-    const auto zeilen = inizeilen::Zerlegen(gelesen.bytes);
-    const auto fund =
-        inizeilen::Suchen(zeilen, Einzeilig1252(section), Einzeilig1252(key));
-    if (!fund.schluessel) {
-        return std::nullopt;
-    }
-    const std::string_view wert = inizeilen::Wert(zeilen[*fund.schluessel]);
-    return std::string(wert.substr(0, kWertHoechstlaenge));
+std::string GanzzahlText(std::int64_t wert) {
+    char text[24];
+    const auto ergebnis = std::to_chars(text, text + sizeof text, wert);
+    return std::string(text, ergebnis.ptr);
 }
 
-std::string TIniFile::ReadString(std::string_view section, std::string_view key,
-                                 std::string_view standard) const {
+}  // namespace
+
+// ---- TMemIniFile: the image ----
+
+TMemIniFile::TMemIniFile(const std::filesystem::path& datei) : datei_(VollerName(datei)) {
+    dateizugriff::Leseergebnis gelesen = dateizugriff::Lesen(datei_, std::numeric_limits<std::size_t>::max());
+    // A missing file reads as empty and is created; one that exists but cannot be read counts as
+    // missing for reading, as for the profile functions, but must not be overwritten blind.
+    const bool fehlt = gelesen.oeffnungsfehler == ENOENT || gelesen.oeffnungsfehler == ENOTDIR;
+    lesbar_ = (gelesen.oeffnungsfehler == 0 || fehlt) && !gelesen.lesefehler;
+    abbild_ = std::make_unique<IniAbbild>(lesbar_ ? std::move(gelesen.bytes) : std::string());
+}
+
+TMemIniFile::~TMemIniFile() = default;
+TMemIniFile::TMemIniFile(TMemIniFile&&) noexcept = default;
+TMemIniFile& TMemIniFile::operator=(TMemIniFile&&) noexcept = default;
+
+std::optional<std::string> TMemIniFile::WertLesen(std::string_view section, std::string_view key) const {
+    const auto wert = abbild_->Wert(inizeilen::Getrimmt(Einzeilig1252(section)), inizeilen::Getrimmt(Einzeilig1252(key)));
+    if (!wert) return std::nullopt;
+    return std::string(wert->substr(0, kWertHoechstlaenge));
+}
+
+std::string TMemIniFile::ReadString(std::string_view section, std::string_view key, std::string_view standard) const {
     const auto wert = WertLesen(section, key);
     return wert ? Cp1252NachUtf8(*wert) : std::string(standard);
 }
 
-std::int64_t TIniFile::ReadInteger(std::string_view section, std::string_view key,
-                                   std::int64_t standard) const {
+std::int64_t TMemIniFile::ReadInteger(std::string_view section, std::string_view key, std::int64_t standard) const {
     const auto wert = WertLesen(section, key);
-    if (!wert) {
-        return standard;
+    return wert ? GanzzahlLesen(*wert).value_or(standard) : standard;
+}
+
+bool TMemIniFile::ReadBool(std::string_view section, std::string_view key, bool standard) const {
+    return ReadInteger(section, key, standard ? 1 : 0) != 0;
+}
+
+void TMemIniFile::WriteString(std::string_view section, std::string_view key, std::string_view valueUtf8) {
+    const std::string abschnitt = Einzeilig1252(section);
+    const std::string schluessel = Einzeilig1252(key);
+    abbild_->Setzen(inizeilen::Getrimmt(abschnitt), inizeilen::Getrimmt(schluessel), Einzeilig1252(valueUtf8));
+}
+
+void TMemIniFile::WriteInteger(std::string_view section, std::string_view key, std::int64_t value) {
+    WriteString(section, key, GanzzahlText(value));
+}
+
+void TMemIniFile::WriteBool(std::string_view section, std::string_view key, bool value) {
+    WriteString(section, key, value ? "1" : "0");
+}
+
+void TMemIniFile::UpdateFile() {
+    if (!lesbar_ || dateizugriff::Ersetzen(datei_, abbild_->Bytes()) != 0) {
+        throw EIniFileError("In " + datei_.string() + " kann nicht geschrieben werden");
     }
-    return GanzzahlLesen(*wert).value_or(standard);
+}
+
+// ---- TIniFile: one image per call ----
+
+TIniFile::TIniFile(const std::filesystem::path& datei) : datei_(VollerName(datei)) {}
+
+std::string TIniFile::ReadString(std::string_view section, std::string_view key, std::string_view standard) const {
+    return TMemIniFile(datei_).ReadString(section, key, standard);
+}
+
+std::int64_t TIniFile::ReadInteger(std::string_view section, std::string_view key, std::int64_t standard) const {
+    return TMemIniFile(datei_).ReadInteger(section, key, standard);
 }
 
 bool TIniFile::ReadBool(std::string_view section, std::string_view key, bool standard) const {
     return ReadInteger(section, key, standard ? 1 : 0) != 0;
 }
 
-void TIniFile::WriteString(std::string_view section, std::string_view key,
-                           std::string_view valueUtf8) {
-    const auto scheitern = [this]() {
-        return EIniFileError("In " + datei_.string() + " kann nicht geschrieben werden");
-    };
-    const dateizugriff::Leseergebnis gelesen =
-        dateizugriff::Lesen(datei_, std::numeric_limits<std::size_t>::max());
-    // A missing file is created; one that exists but cannot be read must not be overwritten blind.
-    const bool fehlt = gelesen.oeffnungsfehler == ENOENT || gelesen.oeffnungsfehler == ENOTDIR;
-    if ((gelesen.oeffnungsfehler != 0 && !fehlt) || gelesen.lesefehler) {
-        throw scheitern();
-    }
-
-    const std::string abschnitt(inizeilen::Getrimmt(Einzeilig1252(section)));
-    const std::string schluessel(inizeilen::Getrimmt(Einzeilig1252(key)));
-    const std::string wert = Einzeilig1252(valueUtf8);
-
-    auto zeilen = inizeilen::Zerlegen(gelesen.bytes);
-    const auto fund = inizeilen::Suchen(zeilen, abschnitt, schluessel);
-    if (fund.schluessel) {
-        zeilen[*fund.schluessel] = inizeilen::MitNeuemWert(zeilen[*fund.schluessel], wert);
-    } else if (fund.abschnitt) {
-        zeilen.insert(zeilen.begin() + static_cast<std::ptrdiff_t>(fund.einfuegestelle),
-                      schluessel + "=" + wert);
-    } else {
-        if (!zeilen.empty() && !inizeilen::Getrimmt(zeilen.back()).empty()) {
-            zeilen.emplace_back();
-        }
-        zeilen.push_back("[" + abschnitt + "]");
-        zeilen.push_back(schluessel + "=" + wert);
-    }
-
-    if (dateizugriff::Ersetzen(datei_, inizeilen::Zusammenfuegen(zeilen)) != 0) {
-        throw scheitern();
-    }
+void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view valueUtf8) {
+    TMemIniFile ini(datei_);
+    ini.WriteString(section, key, valueUtf8);
+    ini.UpdateFile();
 }
 
 void TIniFile::WriteInteger(std::string_view section, std::string_view key, std::int64_t value) {
-    char text[24];
-    const auto ergebnis = std::to_chars(text, text + sizeof text, value);
-    WriteString(section, key, std::string_view(text, static_cast<std::size_t>(ergebnis.ptr - text)));
+    WriteString(section, key, GanzzahlText(value));
 }
 
 void TIniFile::WriteBool(std::string_view section, std::string_view key, bool value) {

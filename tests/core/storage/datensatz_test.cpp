@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -348,6 +349,81 @@ TEST(DatensatzSchreiben, WriteProtectedFolderIsRefusedWithoutRootsPrivileges) {
         return false;
     }));
     EXPECT_FALSE(std::filesystem::exists(datei));
+}
+
+// Anything but a regular file is refused at once with the error for a file that cannot be opened;
+// each case runs in a child process that is ended if it hangs.
+struct Sonderdatei {
+    const char* name;
+    std::function<std::filesystem::path(const test::Testordner&)> pfad;
+};
+
+void PrintTo(const Sonderdatei& fall, std::ostream* os) { *os << fall.name; }
+
+std::filesystem::path Pipe(const test::Testordner& ordner) {
+    const auto pfad = ordner / "pipe.tvn";
+    EXPECT_EQ(::mkfifo(pfad.c_str(), 0666), 0);
+    return pfad;
+}
+
+class DatensatzSonderdatei : public ::testing::TestWithParam<Sonderdatei> {};
+
+TEST_P(DatensatzSonderdatei, OpeningFailsAtOnceWithAccessDenied) {
+    test::Testordner ordner;
+    const auto pfad = GetParam().pfad(ordner);
+    EXPECT_TRUE(test::MitZeitgrenze([&] {
+        try {
+            DatensatzLesen(pfad);
+        } catch (const EInOutError& fehler) {
+            return std::string(fehler.what()) == "Dateizugriff verweigert";
+        }
+        return false;
+    })) << "no error, another one, or the child hung";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Oeffnen, DatensatzSonderdatei,
+    ::testing::Values(Sonderdatei{"Pipe", Pipe},
+                      Sonderdatei{"DevZero", [](const auto&) { return std::filesystem::path("/dev/zero"); }},
+                      Sonderdatei{"Ordner",
+                                  [](const auto& o) {
+                                      std::filesystem::create_directory(o / "ordner.tvn");
+                                      return o / "ordner.tvn";
+                                  }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DatensatzSchreiben, PipeWithoutReaderFailsAtOnce) {
+    test::Testordner ordner;
+    const auto pfad = Pipe(ordner);
+    EXPECT_TRUE(test::MitZeitgrenze([&] {
+        try {
+            DatensatzSchreiben(pfad, Erststart());
+        } catch (const EInOutError& fehler) {
+            return std::string(fehler.what()) == "Dateizugriff verweigert";
+        }
+        return false;
+    })) << "no error, another one, or the child hung";
+    EXPECT_TRUE(std::filesystem::is_fifo(pfad));
+}
+
+TEST(DatensatzSchreiben, WritableFileInWriteProtectedFolderIsSavedInPlace) {
+    test::Testordner ordner;
+    const auto datei = ordner / "werte.tvn";
+    test::Anlegen(datei, test::Inhalt(Fixture("titel100.tvn")) + "Rest");
+    ASSERT_EQ(::chown(datei.c_str(), 65534, 65534), 0);
+    std::filesystem::permissions(ordner.pfad(), std::filesystem::perms::owner_all |
+                                                    std::filesystem::perms::others_read |
+                                                    std::filesystem::perms::others_exec);
+    struct stat vorher {};
+    ASSERT_EQ(::stat(datei.c_str(), &vorher), 0);
+    EXPECT_TRUE(test::OhneRootrechte([&] {
+        DatensatzSchreiben(datei, Erststart());
+        return true;
+    }));
+    EXPECT_EQ(test::Inhalt(datei), test::Inhalt(Fixture("beispiel.tvn"))) << "exactly the 192 bytes";
+    struct stat nachher {};
+    ASSERT_EQ(::stat(datei.c_str(), &nachher), 0);
+    EXPECT_EQ(nachher.st_ino, vorher.st_ino);
 }
 
 }  // namespace

@@ -202,8 +202,28 @@ INSTANTIATE_TEST_SUITE_P(
                     "[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n"},
         Schreibfall{"a last line without line end is ended first", "[A]\r\nx=1", "B", "y", "2",
                     "[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n"},
-        Schreibfall{"line ends of LF alone are written as CR LF", "[A]\nx=1\n;Notiz\n", "A", "x", "2",
-                    "[A]\r\nx=2\r\n;Notiz\r\n"}),
+        Schreibfall{"line ends of LF alone stay", "[A]\nx=1\n;Notiz\n", "A", "x", "2", "[A]\nx=2\n;Notiz\n"}),
+    [](const auto& info) { return "Fall" + std::to_string(info.index); });
+
+// Lines the program does not change keep their bytes and line ends; new lines take the file's
+// first line end.
+INSTANTIATE_TEST_SUITE_P(
+    Zeilenenden, WriteStringTest,
+    ::testing::Values(
+        Schreibfall{"a new key in a file of LF alone", "[A]\nx=1\n;Notiz\n", "A", "z", "3",
+                    "[A]\nx=1\nz=3\n;Notiz\n"},
+        Schreibfall{"a new section in a file of LF alone", "[A]\nx=1\n", "B", "y", "2", "[A]\nx=1\n\n[B]\ny=2\n"},
+        Schreibfall{"a mixed file keeps each line's end", "[A]\r\nx=1\n; ohne CR\n[B]\r\ny=2\r\n", "A", "x", "5",
+                    "[A]\r\nx=5\n; ohne CR\n[B]\r\ny=2\r\n"},
+        Schreibfall{"new lines in a mixed file take its first line end", "[A]\nx=1\r\n[B]\r\n", "B", "y", "2",
+                    "[A]\nx=1\r\n[B]\r\ny=2\n"},
+        Schreibfall{"a changed last line without line end stays without", "[A]\r\nx=1", "A", "x", "2", "[A]\r\nx=2"},
+        Schreibfall{"a last line without line end gets the file's when a key follows it", "[A]\nx=1", "A", "z", "3",
+                    "[A]\nx=1\nz=3\n"},
+        Schreibfall{"a CR inside a line and blanks at its end stay", "[A]\r\n; a\rb  \r\nx=1\r\n", "A", "x", "2",
+                    "[A]\r\n; a\rb  \r\nx=2\r\n"},
+        Schreibfall{"a file of blank lines only gets the section after them", "\n\n", "A", "x", "1",
+                    "\n\n[A]\nx=1\n"}),
     [](const auto& info) { return "Fall" + std::to_string(info.index); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -264,19 +284,31 @@ struct Speicherfall {
 
 class SettingsSaveTest : public ::testing::TestWithParam<Speicherfall> {};
 
+// Key by key through TIniFile and in one write through TMemIniFile: the same file.
 TEST_P(SettingsSaveTest, AllTwentyFourKeysKeepHandAddedLines) {
-    test::Testordner ordner;
-    const auto datei = ordner / "Tarvolin.ini";
-    if (GetParam().vorher) {
-        test::Anlegen(datei, test::Testdaten(std::string("ini/") + GetParam().vorher));
-    }
-    TIniFile ini(datei);
-    for (const Eintrag& e : kErststart) {
-        ini.WriteString(e.abschnitt, e.schluessel, e.wert);
-    }
-    EXPECT_EQ(test::Inhalt(datei), test::Testdaten(std::string("ini/") + GetParam().nachher));
-    for (const Eintrag& e : kErststart) {
-        EXPECT_EQ(ini.ReadString(e.abschnitt, e.schluessel, "fehlt"), e.wert) << e.schluessel;
+    for (const bool einAbbild : {false, true}) {
+        SCOPED_TRACE(einAbbild ? "TMemIniFile" : "TIniFile");
+        test::Testordner ordner;
+        const auto datei = ordner / "Tarvolin.ini";
+        if (GetParam().vorher) {
+            test::Anlegen(datei, test::Testdaten(std::string("ini/") + GetParam().vorher));
+        }
+        if (einAbbild) {
+            TMemIniFile ini(datei);
+            for (const Eintrag& e : kErststart) ini.WriteString(e.abschnitt, e.schluessel, e.wert);
+            ini.UpdateFile();
+        } else {
+            TIniFile ini(datei);
+            for (const Eintrag& e : kErststart) ini.WriteString(e.abschnitt, e.schluessel, e.wert);
+        }
+        EXPECT_EQ(test::Inhalt(datei), test::Testdaten(std::string("ini/") + GetParam().nachher));
+        const TIniFile ini(datei);
+        const TMemIniFile abbild(datei);
+        for (const Eintrag& e : kErststart) {
+            EXPECT_EQ(ini.ReadString(e.abschnitt, e.schluessel, "fehlt"), e.wert) << e.schluessel;
+            EXPECT_EQ(abbild.ReadString(e.abschnitt, e.schluessel, "fehlt"), e.wert) << e.schluessel;
+        }
+        EXPECT_EQ(ordner.Dateinamen(), std::vector<std::string>{"Tarvolin.ini"});
     }
 }
 
@@ -315,6 +347,58 @@ TEST(TIniFileSchreiben, KeepsTheFilesPermissionsAndWritesThroughALink) {
     EXPECT_EQ(std::filesystem::status(datei).permissions(),
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
                   std::filesystem::perms::group_read);
+}
+
+// TMemIniFile: the file is read when the object is made and written at UpdateFile() alone.
+TEST(TMemIniFile, ReadsOnceAndWritesAtUpdateFileOnly) {
+    test::Testordner ordner;
+    const auto datei = ordner / "Tarvolin.ini";
+    const std::string alt = "; von Hand\n[Marke]\nSchaltpunkt=6000\n";
+    test::Anlegen(datei, alt);
+    TMemIniFile ini(datei);
+    test::Anlegen(datei, "[Marke]\nSchaltpunkt=1\n");  // changed behind its back: not seen
+    EXPECT_EQ(ini.ReadString("marke", "SCHALTPUNKT", "-"), "6000");
+    test::Anlegen(datei, alt);
+
+    ini.WriteString("Marke", "Schaltpunkt", "7000");
+    ini.WriteBool("Gang", "CB_Gang1", true);
+    ini.WriteInteger("Gang", "CB_Gang2", 0);
+    EXPECT_EQ(ini.ReadString("Marke", "Schaltpunkt", "-"), "7000") << "its own writes are seen";
+    EXPECT_TRUE(ini.ReadBool("Gang", "CB_Gang1", false));
+    EXPECT_EQ(ini.ReadInteger("Gang", "CB_Gang2", 9), 0);
+    EXPECT_EQ(test::Inhalt(datei), alt) << "nothing written before UpdateFile";
+
+    ini.UpdateFile();
+    EXPECT_EQ(test::Inhalt(datei), "; von Hand\n[Marke]\nSchaltpunkt=7000\n\n[Gang]\nCB_Gang1=1\nCB_Gang2=0\n");
+    ini.WriteString("Gang", "CB_Gang1", "0");
+    ini.UpdateFile();
+    EXPECT_EQ(test::Inhalt(datei), "; von Hand\n[Marke]\nSchaltpunkt=7000\n\n[Gang]\nCB_Gang1=0\nCB_Gang2=0\n");
+    EXPECT_EQ(ordner.Dateinamen(), std::vector<std::string>{"Tarvolin.ini"});
+}
+
+TEST(TMemIniFile, ObjectWithoutUpdateFileWritesNothing) {
+    test::Testordner ordner;
+    const auto datei = ordner / "Tarvolin.ini";
+    {
+        TMemIniFile ini(datei);
+        ini.WriteString("Program", "Inifile", "Tarvolin");
+    }
+    EXPECT_FALSE(std::filesystem::exists(datei));
+}
+
+TEST(TMemIniFile, LongFileReadsAndWritesLikeAShortOne) {
+    test::Testordner ordner;
+    const auto datei = ordner / "Tarvolin.ini";
+    std::string notizen;
+    for (int i = 0; i < 20000; ++i) notizen += "; Notiz " + std::to_string(i) + "\r\n";
+    test::Anlegen(datei, "[Marke]\r\nSchaltpunkt=6000\r\n" + notizen + "[Bezeichnung]\r\nName=Alt\r\n");
+    TMemIniFile ini(datei);
+    EXPECT_EQ(ini.ReadString("Bezeichnung", "Name", "-"), "Alt");
+    ini.WriteString("Marke", "RoterBereich", "11000");
+    ini.WriteString("Bezeichnung", "Name", "Neu");
+    ini.UpdateFile();
+    EXPECT_EQ(test::Inhalt(datei),
+              "[Marke]\r\nSchaltpunkt=6000\r\nRoterBereich=11000\r\n" + notizen + "[Bezeichnung]\r\nName=Neu\r\n");
 }
 
 std::string Meldung(const std::filesystem::path& datei) {

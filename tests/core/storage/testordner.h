@@ -1,6 +1,7 @@
 #pragma once
 // A fresh folder per test, file helpers, and a way to run a check without root's privileges
 // (the tests run as root, whom file permissions do not stop).
+#include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -60,10 +61,13 @@ inline std::string Testdaten(const std::string& relativ) {
 }
 
 // Runs `pruefung` in a child process after `vorbereitung` has set the child up (false: the set-up
-// failed); the result is the child's answer (true for passed).
-inline bool ImKindprozess(const std::function<bool()>& vorbereitung, const std::function<bool()>& pruefung) {
+// failed); the result is the child's answer (true for passed). A child that hangs, say in the open
+// of a pipe, is ended after `sekunden` and counts as failed, so the test fails instead of hanging.
+inline bool ImKindprozess(const std::function<bool()>& vorbereitung, const std::function<bool()>& pruefung,
+                          unsigned sekunden = 20) {
     const pid_t kind = ::fork();
     if (kind == 0) {
+        ::alarm(sekunden);
         if (!vorbereitung()) std::_Exit(2);
         bool bestanden = false;
         try {
@@ -79,9 +83,16 @@ inline bool ImKindprozess(const std::function<bool()>& vorbereitung, const std::
 
 // Runs `pruefung` in a child process that has dropped root to the user "nobody", so that
 // permissions apply.
+inline bool RootrechteAbgeben() {
+    return ::geteuid() != 0 || (::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0);
+}
 inline bool OhneRootrechte(const std::function<bool()>& pruefung) {
-    return ImKindprozess([] { return ::geteuid() != 0 || (::setgid(65534) == 0 && ::setuid(65534) == 0); },
-                         pruefung);
+    return ImKindprozess(RootrechteAbgeben, pruefung);
+}
+
+// Runs `pruefung` in a child process only to end it if it hangs.
+inline bool MitZeitgrenze(const std::function<bool()>& pruefung) {
+    return ImKindprozess([] { return true; }, pruefung);
 }
 
 }  // namespace tarvolin::test

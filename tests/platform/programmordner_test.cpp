@@ -1,0 +1,147 @@
+// Where the program keeps its files: beside the executable when that folder may be written,
+// otherwise in the user's own folder.
+#include "platform/programmordner.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <optional>
+#include <string>
+
+#include "support/als_nobody.h"
+
+namespace tarvolin::plattform {
+namespace {
+
+namespace fs = std::filesystem;
+using test::AlsNobody;
+
+// Sets an environment variable for the test's duration (nothing: unset).
+class Umgebung {
+public:
+    Umgebung(const char* name, const std::optional<std::string>& wert) : name_(name) {
+        if (const char* alt = std::getenv(name)) alt_ = alt;
+        if (wert) {
+            ::setenv(name, wert->c_str(), 1);
+        } else {
+            ::unsetenv(name);
+        }
+    }
+    ~Umgebung() {
+        if (alt_) {
+            ::setenv(name_, alt_->c_str(), 1);
+        } else {
+            ::unsetenv(name_);
+        }
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> alt_;
+};
+
+class Programmordnerregel : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(wurzel.isValid());
+        // Open to "nobody" for reading; below it the program's folder and a home folder.
+        ::chmod(wurzel.path().toLocal8Bit().constData(), 0755);
+        programm = fs::path(wurzel.path().toStdString()) / "bin";
+        heim = fs::path(wurzel.path().toStdString()) / "heim";
+        fs::create_directory(programm);
+        fs::create_directory(heim);
+        ASSERT_EQ(::chown(heim.c_str(), 65534, 65534), 0);
+        ::chmod(programm.c_str(), 0755);  // writable for root alone
+        setzeProgrammordner({});
+        setzeAnwendungsordner(programm);
+    }
+    void TearDown() override {
+        setzeAnwendungsordner({});
+        setzeProgrammordner({});
+    }
+
+    QTemporaryDir wurzel;
+    fs::path programm, heim;
+};
+
+TEST_F(Programmordnerregel, WritableProgramFolderKeepsEveryFileBesideTheExecutable) {
+    Umgebung xdg("XDG_CONFIG_HOME", (heim / "konfig").string());
+    ::chmod(programm.c_str(), 0777);
+    AlsNobody nobody;
+    EXPECT_EQ(Programmordner(), programm);
+    for (const char* name : {"Tarvolin.ini", "zirkola.ini", "pistora.ini", "Hockenheim.txt"}) {
+        EXPECT_EQ(Programmdatei(name), programm / name) << name;
+    }
+    EXPECT_FALSE(fs::exists(heim / "konfig"));
+}
+
+TEST_F(Programmordnerregel, WriteProtectedProgramFolderSendsEveryFileToTheUsersFolder) {
+    Umgebung xdg("XDG_CONFIG_HOME", (heim / "konfig").string());
+    AlsNobody nobody;
+    const fs::path nutzer = heim / "konfig" / "Tarvolin";
+    EXPECT_EQ(Programmordner(), nutzer);
+    for (const char* name : {"Tarvolin.ini", "zirkola.ini", "pistora.ini", "Hockenheim.txt"}) {
+        EXPECT_EQ(Programmdatei(name), nutzer / name) << name;
+    }
+    struct stat info {};
+    ASSERT_EQ(::stat(nutzer.c_str(), &info), 0) << "created on first use";
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    EXPECT_EQ(info.st_uid, 65534u);
+}
+
+struct Konfigurationsfall {
+    const char* name;
+    std::optional<std::string> xdg;  // relative to the home folder when not absolute
+    const char* erwartet;            // below the home folder
+};
+
+void PrintTo(const Konfigurationsfall& fall, std::ostream* os) { *os << fall.name; }
+
+class Nutzerordner : public Programmordnerregel, public ::testing::WithParamInterface<Konfigurationsfall> {};
+
+TEST_P(Nutzerordner, FollowsXdgConfigHomeOrTheHomeFolder) {
+    const Konfigurationsfall& fall = GetParam();
+    std::optional<std::string> xdg = fall.xdg;
+    if (xdg && xdg->starts_with("/")) xdg = heim.string() + *xdg;
+    Umgebung home("HOME", heim.string());
+    Umgebung konfiguration("XDG_CONFIG_HOME", xdg);
+    AlsNobody nobody;
+    EXPECT_EQ(Programmordner(), heim / fall.erwartet);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Umgebung, Nutzerordner,
+    ::testing::Values(Konfigurationsfall{"Gesetzt", "/eigene", "eigene/Tarvolin"},
+                      Konfigurationsfall{"NichtGesetzt", std::nullopt, ".config/Tarvolin"},
+                      Konfigurationsfall{"Leer", "", ".config/Tarvolin"},
+                      // A relative path would depend on the current folder: it does not count.
+                      Konfigurationsfall{"Relativ", "eigene", ".config/Tarvolin"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Programmordnerregel, WritableFileBesideAWriteProtectedProgramFolderStaysThere) {
+    Umgebung xdg("XDG_CONFIG_HOME", (heim / "konfig").string());
+    QFile datei(QString::fromStdString((programm / "Tarvolin.ini").string()));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.close();
+    ASSERT_EQ(::chown((programm / "Tarvolin.ini").c_str(), 65534, 65534), 0);
+    QFile lesbar(QString::fromStdString((programm / "zirkola.ini").string()));
+    ASSERT_TRUE(lesbar.open(QIODevice::WriteOnly));  // root's, not writable for the user
+    lesbar.close();
+    AlsNobody nobody;
+    EXPECT_EQ(Programmdatei("Tarvolin.ini"), programm / "Tarvolin.ini");
+    EXPECT_EQ(Programmdatei("zirkola.ini"), heim / "konfig" / "Tarvolin" / "zirkola.ini");
+    EXPECT_EQ(Programmdatei("pistora.ini"), heim / "konfig" / "Tarvolin" / "pistora.ini");
+}
+
+TEST_F(Programmordnerregel, FixedFolderOfTheTestsAnswersForEveryFile) {
+    setzeProgrammordner(heim);
+    EXPECT_EQ(Programmordner(), heim);
+    EXPECT_EQ(Programmdatei("zirkola.ini"), heim / "zirkola.ini");
+}
+
+}  // namespace
+}  // namespace tarvolin::plattform
