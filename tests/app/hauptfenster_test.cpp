@@ -99,12 +99,12 @@ TEST_F(Hauptfenster, BadTextShowsTheConversionErrorAndStopsThere) {
     EXPECT_EQ(ui().Panel2->text(), "2,235");    // later panels keep their texts
 }
 
-TEST_F(Hauptfenster, PointSeparatorRejectsTheBuiltInCommaRatioAfterTheCircumference) {
+TEST_F(Hauptfenster, PointSeparatorRejectsACommaRatioAfterTheCircumference) {
     regional('.');
     starten();
-    // Already the start's first computation, when the settings set the shift mark, fails.
-    EXPECT_EQ(desktop.nimmFehler(), QStringList{"'1,84' ist kein gültiger Gleitkommawert"});
-    EXPECT_EQ(ui().EditRotBereich->text(), "12000");
+    EXPECT_EQ(ui().Edit6->text(), "1.84") << "built-in reals follow the system";
+    ui().Edit6->setText("1,84");
+    ui().Panel2->clear();
     ui().Edit2->setText("180");
     QTest::mouseClick(ui().B_Berechnen, Qt::LeftButton);
     EXPECT_EQ(desktop.nimmFehler(), QStringList{"'1,84' ist kein gültiger Gleitkommawert"});
