@@ -20,6 +20,9 @@ TEST_F(Hauptfenster, StartsWithCaptionComputedCircumferenceAndEmptyChart) {
     form1().show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form1()));
     EXPECT_EQ(QApplication::focusWidget(), ui().B_Berechnen);
+    // 795 x 600 is the outer size: the frame the platform reports comes off the client area.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form1().frameGeometry().size() == QSize(795, 600); }))
+        << form1().frameGeometry().width() << " x " << form1().frameGeometry().height();
     const QImage& bild = ui().PaintBox1->Bild();
     EXPECT_EQ(bild.size(), QSize(571, 351));
     const QRgb grund = bild.pixel(0, 0);

@@ -45,11 +45,17 @@ TEST_F(Zugang, MainWindowNamesEveryControlForScreenReaders) {
     EXPECT_EQ(name(ui().Edit4), "Ritzel (Z)");
     EXPECT_EQ(name(ui().E_Schlupf).trimmed(), "Schlupf (%)");
     EXPECT_EQ(name(ui().Edit15), ui().Label54->text());
+    // Where the caption alone says too little: the gear rows' numbers, "bei" and "ab".
+    EXPECT_EQ(name(ui().Edit7), QStringLiteral("Übersetzung Gang 1"));
+    EXPECT_EQ(name(ui().Edit12), QStringLiteral("Übersetzung Gang 6"));
+    EXPECT_EQ(name(ui().EditMarke), "Schaltmarke bei (U/min)");
+    EXPECT_EQ(name(ui().EditRotBereich), "Roter Bereich ab (U/min)");
     EXPECT_EQ(name(ui().B_Berechnen), "Berechnen");
     EXPECT_EQ(name(ui().CBMarke), "Schaltmarke / Nenndrehzahl anzeigen");
     for (const Zugangsknoten& k : baum) {
-        if (Schaltelement(k.rolle) || Eingabeelement(k.rolle))
+        if (Schaltelement(k.rolle) || Eingabeelement(k.rolle)) {
             EXPECT_FALSE(k.name.trimmed().isEmpty()) << k.objekt->objectName().toStdString() << " has no name";
+        }
     }
 }
 
