@@ -115,6 +115,14 @@ TEST_F(Hauptfenster, PointSeparatorRejectsACommaRatioAfterTheCircumference) {
     EXPECT_EQ(ui().Panel2->text(), "");
 }
 
+TEST_F(Hauptfenster, RatioWhoseOverallRatioOverflowsReportsTheOverflowNotItsOwnPanel) {
+    starten();
+    ui().Edit7->setText("1E308");
+    QTest::mouseClick(ui().B_Berechnen, Qt::LeftButton);
+    EXPECT_EQ(desktop.nimmFehler(), QStringList{QStringLiteral("Gleitkommaüberlauf")});
+    EXPECT_EQ(ui().Panel3->text(), "4,1129E308");
+}
+
 TEST_F(Hauptfenster, TypedCircumferenceIsUsedAndUntickingRestoresTheComputedOne) {
     starten();
     QTest::mouseClick(ui().CB_Umfangedit, Qt::LeftButton);
