@@ -11,6 +11,9 @@
 #include "tools/pskw.h"
 #include "tools/kmmph.h"
 #include "tools/hilfe.h"
+#include "platform/fenstereinrichtung.h"
+
+#include <initializer_list>
 
 Fenster::Fenster() = default;
 
@@ -41,4 +44,11 @@ void Fenster::erzeugen() {
     Form9 = std::make_unique<TForm9>(*this);
     Form10 = std::make_unique<TForm10>(*this);
     Vergleich = std::make_unique<TVergleich>(*this);
+    // Every window gets what the desktop gives all windows; the main window got it while it was
+    // created, before it loaded its settings, and is left as it is.
+    for (QWidget* fenster : std::initializer_list<QWidget*>{Form1.get(), Form2.get(), Form3.get(), Form4.get(),
+                                                            Form5.get(), Form6.get(), Form7.get(), Form8.get(),
+                                                            Form9.get(), Form10.get(),
+                                                             Vergleich.get()})
+        tarvolin::plattform::FensterEinrichten(*fenster);
 }

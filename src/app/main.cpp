@@ -2,14 +2,14 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
-#include <QScreen>
-#include <QStyle>
 #include <cstdio>
 #include <cstdlib>
 
 #include "app/fenster.h"
 #include "app/tform1.h"
 #include "core/version.h"
+#include "platform/fenstereinrichtung.h"
+#include "platform/fenstergroesse.h"
 
 namespace {
 
@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
     }
     QApplication anwendung(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(tarvolin::Anwendungstitel));
+    tarvolin::plattform::AnwendungEinrichten();
     // The program speaks German: so do Qt's own dialogs (file, print, overwrite question).
     QTranslator qtTexte;
     if (qtTexte.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
@@ -39,8 +40,7 @@ int main(int argc, char** argv) {
     Fenster fenster;
     fenster.erzeugen();
     TForm1& hauptfenster = *fenster.Form1;
-    hauptfenster.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, hauptfenster.size(),
-                                                 QApplication::primaryScreen()->availableGeometry()));
+    tarvolin::plattform::Zentrieren(hauptfenster);
     hauptfenster.show();
     return QApplication::exec();
 }

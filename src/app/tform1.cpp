@@ -10,6 +10,7 @@
 #include "core/numeric/gleitkomma.h"
 #include "core/numeric/konvertierung.h"
 #include "core/version.h"
+#include "platform/fenstereinrichtung.h"
 #include "platform/regional.h"
 #include "platform/steuerelemente.h"
 #include "race/pistora.h"
@@ -25,6 +26,8 @@ using namespace tarvolin;
 TForm1::TForm1(Fenster& fenster, QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()), fenster_(fenster), Timer1(new QTimer(this)) {
     ui->setupUi(this);
+    // Before the settings are loaded: they must find the built-in texts as this system writes them.
+    plattform::FensterEinrichten(*this);
     // The stand-in for the narrow system font of the original layout: the captions fit their places.
     QFont schrift = font();
     schrift.setStretch(QFont::Condensed);

@@ -1,10 +1,12 @@
 #include "platform/drucker.h"
 
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStringList>
+#include <cstdio>
 #include <vector>
 
 #include "platform/qpainter_canvas.h"
@@ -55,12 +57,29 @@ Druckerwahl PdfDrucker(const QString& datei, int dpi) {
     return Druckerwahl{drucker};
 }
 
-QFont Druckschrift() {
+QFont DruckschriftAus(const QStringList& familien, QString* hinweis) {
+    const QString liberation = QString::fromLatin1(DruckschriftFamilie);
     QFont schrift;
-    // Named in full so that a PDF comes out the same wherever fontconfig would substitute.
-    schrift.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
+    if (familien.contains(liberation, Qt::CaseInsensitive)) {
+        schrift.setFamily(liberation);
+    } else {
+        schrift.setFamily(QStringLiteral("Sans Serif"));
+        if (hinweis)
+            *hinweis = QStringLiteral("Tarvolin: Schrift \"%1\" fehlt (Paket fonts-liberation2), "
+                                      "gedruckt wird mit der Standardschrift.").arg(liberation);
+    }
     schrift.setStyleHint(QFont::SansSerif);
     schrift.setPointSize(8);
+    return schrift;
+}
+
+QFont Druckschrift() {
+    static const QFont schrift = [] {
+        QString hinweis;
+        QFont gewaehlt = DruckschriftAus(QFontDatabase::families(), &hinweis);
+        if (!hinweis.isEmpty()) std::fputs((hinweis + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+        return gewaehlt;
+    }();
     return schrift;
 }
 

@@ -4,6 +4,7 @@
 // its pen and brush from one job to the next while the program runs.
 #include <QFont>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <stdexcept>
 
@@ -26,8 +27,13 @@ public:
 // A printer that writes the page into a PDF file, for machines without printers and for tests.
 Druckerwahl PdfDrucker(const QString& datei, int dpi = Druckaufloesung);
 
-// The surface's default font: a sans-serif face in place of "MS Sans Serif", 8 points.
+// The surface's default font, 8 points: Liberation Sans, whose letters are as wide as those of the
+// common Windows sans faces, so that texts placed side by side at fixed dots keep apart. Without
+// it the default sans face, with a one-line note on standard error (once per run).
 QFont Druckschrift();
+// The face chosen from the installed families; `hinweis` gets the note when it falls back.
+QFont DruckschriftAus(const QStringList& familien, QString* hinweis);
+inline constexpr const char* DruckschriftFamilie = "Liberation Sans";
 
 class Drucker {
 public:

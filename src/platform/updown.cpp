@@ -1,5 +1,6 @@
 #include "platform/updown.h"
 
+#include <QKeyEvent>
 #include <QToolButton>
 #include <algorithm>
 
@@ -12,13 +13,34 @@ TUpDown::TUpDown(QWidget* parent)
         knopf->setAutoRepeat(true);
         knopf->setFocusPolicy(Qt::NoFocus);
     }
+    hoch_->setAccessibleName(QStringLiteral("höher"));
+    runter_->setAccessibleName(QStringLiteral("tiefer"));
     connect(hoch_, &QToolButton::clicked, this, &TUpDown::hoch);
     connect(runter_, &QToolButton::clicked, this, &TUpDown::runter);
 }
 
 void TUpDown::setAssociate(QLineEdit* feld) {
+    if (feld_) feld_->removeEventFilter(this);
     feld_ = feld;
-    if (feld_) feld_->setText(QString::number(position_));
+    if (!feld_) return;
+    feld_->setText(QString::number(position_));
+    feld_->installEventFilter(this);
+}
+
+bool TUpDown::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (objekt != feld_ || ereignis->type() != QEvent::KeyPress || !isEnabled()) return false;
+    const auto* taste = static_cast<QKeyEvent*>(ereignis);
+    const Qt::KeyboardModifiers andere = taste->modifiers() & ~Qt::KeypadModifier;
+    if (andere != Qt::NoModifier) return false;
+    if (taste->key() == Qt::Key_Up) {
+        hoch();
+        return true;
+    }
+    if (taste->key() == Qt::Key_Down) {
+        runter();
+        return true;
+    }
+    return false;
 }
 
 void TUpDown::resizeEvent(QResizeEvent*) {

@@ -1,6 +1,7 @@
 #pragma once
 // An up-down spinner bound to an edit field: a click steps the number in the field by the step,
 // within the bounds, without wrapping, and writes plain digits. The field may hold any text.
+// The arrow keys Up and Down in the field step it as the buttons do.
 #include <QLineEdit>
 #include <QPointer>
 #include <QWidget>
@@ -36,6 +37,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     void schritt(int richtung);

@@ -1,6 +1,7 @@
 // The main window's settings file.
 #include "app/tform1.h"
 #include "core/storage/inifile.h"
+#include "platform/eingebaute_zahlen.h"
 #include "platform/programmordner.h"
 #include "platform/schutz.h"
 #include "ui_tform1.h"
@@ -23,7 +24,8 @@ void TForm1::LoadIni() {
     // after it keep the window's own values.
     plattform::FehlerSammler sammler;
     const auto lesen = [&](QLineEdit* feld, const char* section, const char* key, const char* standard) {
-        Setzen(feld, ini.ReadString(section, key, standard));
+        // A missing key gives the built-in value, written as this system writes reals.
+        Setzen(feld, ini.ReadString(section, key, plattform::EingebauteZahl(standard)));
         sammler.weiterreichen();
     };
     const auto lesenBox = [&](QCheckBox* box, const char* section, const char* key, bool standard) {

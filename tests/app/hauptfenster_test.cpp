@@ -20,6 +20,9 @@ TEST_F(Hauptfenster, StartsWithCaptionComputedCircumferenceAndEmptyChart) {
     form1().show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form1()));
     EXPECT_EQ(QApplication::focusWidget(), ui().B_Berechnen);
+    // 795 x 600 is the outer size: the frame the platform reports comes off the client area.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form1().frameGeometry().size() == QSize(795, 600); }))
+        << form1().frameGeometry().width() << " x " << form1().frameGeometry().height();
     const QImage& bild = ui().PaintBox1->Bild();
     EXPECT_EQ(bild.size(), QSize(571, 351));
     const QRgb grund = bild.pixel(0, 0);
@@ -99,17 +102,25 @@ TEST_F(Hauptfenster, BadTextShowsTheConversionErrorAndStopsThere) {
     EXPECT_EQ(ui().Panel2->text(), "2,235");    // later panels keep their texts
 }
 
-TEST_F(Hauptfenster, PointSeparatorRejectsTheBuiltInCommaRatioAfterTheCircumference) {
+TEST_F(Hauptfenster, PointSeparatorRejectsACommaRatioAfterTheCircumference) {
     regional('.');
     starten();
-    // Already the start's first computation, when the settings set the shift mark, fails.
-    EXPECT_EQ(desktop.nimmFehler(), QStringList{"'1,84' ist kein gültiger Gleitkommawert"});
-    EXPECT_EQ(ui().EditRotBereich->text(), "12000");
+    EXPECT_EQ(ui().Edit6->text(), "1.84") << "built-in reals follow the system";
+    ui().Edit6->setText("1,84");
+    ui().Panel2->clear();
     ui().Edit2->setText("180");
     QTest::mouseClick(ui().B_Berechnen, Qt::LeftButton);
     EXPECT_EQ(desktop.nimmFehler(), QStringList{"'1,84' ist kein gültiger Gleitkommawert"});
     EXPECT_EQ(ui().E_Umfang->text(), "1922");
     EXPECT_EQ(ui().Panel2->text(), "");
+}
+
+TEST_F(Hauptfenster, RatioWhoseOverallRatioOverflowsReportsTheOverflowNotItsOwnPanel) {
+    starten();
+    ui().Edit7->setText("1E308");
+    QTest::mouseClick(ui().B_Berechnen, Qt::LeftButton);
+    EXPECT_EQ(desktop.nimmFehler(), QStringList{QStringLiteral("Gleitkommaüberlauf")});
+    EXPECT_EQ(ui().Panel3->text(), "4,1129E308");
 }
 
 TEST_F(Hauptfenster, TypedCircumferenceIsUsedAndUntickingRestoresTheComputedOne) {

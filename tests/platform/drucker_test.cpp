@@ -159,5 +159,20 @@ TEST_F(DruckerTest, TextBackgroundIsWhiteUntilAHatchedBandWasDrawnInAnyEarlierJo
     EXPECT_EQ(danach.pixel(120, 20), grau) << "seen through the transparent text background";
 }
 
+TEST(DruckschriftWahl, LiberationSansAtEightPointsOrTheDefaultSansWithANote) {
+    QString hinweis;
+    const QFont liberation = DruckschriftAus({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")}, &hinweis);
+    EXPECT_EQ(liberation.family(), "Liberation Sans");
+    EXPECT_EQ(liberation.pointSize(), 8);
+    EXPECT_TRUE(hinweis.isEmpty());
+
+    const QFont ersatz = DruckschriftAus({QStringLiteral("DejaVu Sans")}, &hinweis);
+    EXPECT_EQ(ersatz.styleHint(), QFont::SansSerif);
+    EXPECT_EQ(ersatz.pointSize(), 8);
+    EXPECT_NE(ersatz.family(), "Liberation Sans");
+    EXPECT_TRUE(hinweis.contains("Liberation Sans") && hinweis.contains("fonts-liberation2")) << hinweis.toStdString();
+    EXPECT_FALSE(hinweis.contains('\n')) << "one line";
+}
+
 }  // namespace
 }  // namespace tarvolin::plattform

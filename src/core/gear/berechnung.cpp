@@ -78,6 +78,9 @@ TErgebnis Berechnen(const TEingabe& eingabe, TGetriebeZustand& zustand, const Re
         const std::string text = FormatFixed(gesamt.wert(), 3, trenner);
         anzeige.GesUebers(i + 1, text);
         g[static_cast<std::size_t>(i)] = StrToFloat(text, trenner);
+        // The shown number is kept as a double: one beyond its range overflows there. The panel's
+        // own text is no invalid number.
+        AlsDouble(Ext(g[static_cast<std::size_t>(i)]));
         ergebnis.GesUebers[static_cast<std::size_t>(i)] = StrToDouble(text, trenner);
     }
 

@@ -122,6 +122,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "GesUebers4:5,059", "GesUebers5:4,483", "GesUebers6:4,113", "Geschwindigkeit:101"}},
         FehlerFall{"FelgeJenseitsDesDoubleBereichs", [](TEingabe& e) { e.Felge = "1e400"; }, ',', Art::Ueberlauf,
                    "Gleitkommaüberlauf", {}},
+        // the panel shows the overall ratio; keeping it as a double overflows
+        FehlerFall{"GesamtuebersetzungJenseitsDesDoubleBereichs", [](TEingabe& e) { e.Gaenge[0] = "1E308"; }, ',',
+                   Art::Ueberlauf, "Gleitkommaüberlauf", {"Umfang:1953", "Sekundaer:2,235", "GesUebers1:4,1129E308"}},
         FehlerFall{"UmfangJenseitsVon64Bit", [](TEingabe& e) { e.Felge = "1e30"; }, ',',
                    Art::UngueltigeOperation, "Ungültige Gleitkommaoperation", {}}),
     [](const testing::TestParamInfo<FehlerFall>& info) { return std::string(info.param.name); });

@@ -1,0 +1,90 @@
+#include "platform/zugaenglichkeit.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QWidget>
+#include <QRegularExpression>
+
+namespace tarvolin::plattform {
+namespace {
+
+// Marks a name taken from a hint, so that it follows the hint when it changes.
+constexpr const char* NameAusHinweis = "tarvolinNameAusHinweis";
+
+QString OhneKuerzel(QString text) {
+    text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    return text.replace(QStringLiteral("&&"), QStringLiteral("&")).trimmed();
+}
+
+void PictureButtonBenennen(QAbstractButton& knopf) {
+    if (!OhneKuerzel(knopf.text()).isEmpty()) return;
+    if (!knopf.accessibleName().isEmpty() && !knopf.property(NameAusHinweis).toBool()) return;
+    const QString hinweis = knopf.toolTip().trimmed();
+    if (hinweis.isEmpty()) return;
+    knopf.setAccessibleName(hinweis);
+    knopf.setProperty(NameAusHinweis, true);
+}
+
+bool Eingabefeld(const QWidget& w) {
+    // The line edits inside combo and spin boxes belong to those.
+    if (qobject_cast<const QLineEdit*>(&w))
+        return !qobject_cast<const QComboBox*>(w.parentWidget()) && !qobject_cast<const QAbstractSpinBox*>(w.parentWidget());
+    return qobject_cast<const QComboBox*>(&w) || qobject_cast<const QAbstractSpinBox*>(&w) ||
+           qobject_cast<const QTextEdit*>(&w) || qobject_cast<const QPlainTextEdit*>(&w);
+}
+
+// A caption is a plain label with text; framed labels are display panels.
+bool Beschriftung(const QLabel& label) {
+    return label.frameShape() == QFrame::NoFrame && !label.isHidden() && !OhneKuerzel(label.text()).isEmpty() &&
+           label.textFormat() != Qt::RichText && !label.buddy();
+}
+
+bool HatBeschriftung(const QWidget& feld) {
+    if (!feld.parentWidget()) return false;
+    for (const QLabel* label : feld.parentWidget()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+        if (label->buddy() == &feld) return true;
+    return false;
+}
+
+// The caption before the field on its row, else the one just above it.
+QLabel* BeschriftungSuchen(const QWidget& feld) {
+    constexpr int MaxAbstandLinks = 90, MaxAbstandOben = 24;
+    const QRect f = feld.geometry();
+    QLabel* links = nullptr;
+    QLabel* oben = nullptr;
+    for (QLabel* label : feld.parentWidget()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!Beschriftung(*label)) continue;
+        const QRect l = label->geometry();
+        const int mitte = l.center().y();
+        const int abstandLinks = f.left() - l.right();
+        if (mitte >= f.top() - 3 && mitte <= f.bottom() + 3 && abstandLinks >= -2 && abstandLinks <= MaxAbstandLinks) {
+            if (!links || l.right() > links->geometry().right()) links = label;
+        }
+        const int abstandOben = f.top() - l.bottom();
+        if (abstandOben >= 0 && abstandOben <= MaxAbstandOben && l.left() >= f.left() - 16 && l.left() < f.right()) {
+            if (!oben || l.bottom() > oben->geometry().bottom()) oben = label;
+        }
+    }
+    return links ? links : oben;
+}
+
+void FeldBenennen(QWidget& feld) {
+    if (!feld.accessibleName().isEmpty() || HatBeschriftung(feld) || !feld.parentWidget()) return;
+    // The caption as the field's buddy: screen readers name the field after it and relate both.
+    if (QLabel* label = BeschriftungSuchen(feld)) label->setBuddy(&feld);
+}
+
+}  // namespace
+
+void Zugaenglich(QWidget& fenster) {
+    for (QAbstractButton* knopf : fenster.findChildren<QAbstractButton*>()) PictureButtonBenennen(*knopf);
+    for (QWidget* w : fenster.findChildren<QWidget*>())
+        if (!w->isWindow() && Eingabefeld(*w)) FeldBenennen(*w);
+}
+
+}  // namespace tarvolin::plattform

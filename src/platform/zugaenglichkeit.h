@@ -1,0 +1,12 @@
+#pragma once
+// Names for screen readers. A control that shows no text of its own gets one: a picture button
+// its hint, an edit field the caption that stands before it (or just above it). Panels, buttons
+// and boxes with a caption keep their text, which screen readers read as it changes.
+class QWidget;
+
+namespace tarvolin::plattform {
+
+// Names the controls of a window that have none yet; run again when hints or captions change.
+void Zugaenglich(QWidget& fenster);
+
+}  // namespace tarvolin::plattform
