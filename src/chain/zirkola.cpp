@@ -8,6 +8,7 @@
 #include "chain/chainhelp.h"
 #include "core/chain/rechnung.h"
 #include "platform/desktop.h"
+#include "platform/fenstereinrichtung.h"
 #include "platform/knopfbilder.h"
 #include "platform/memo.h"
 #include "platform/regional.h"
@@ -27,6 +28,8 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 TForm6::TForm6(Fenster& fenster, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TForm6>()), fenster_(fenster) {
     ui->setupUi(this);
+    // Before the settings file fills the fields: only the built-in texts are adapted.
+    plattform::FensterEinrichten(*this);
     // Title bar with the system menu and the close box only; the size is fixed.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);

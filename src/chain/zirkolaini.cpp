@@ -1,6 +1,7 @@
 // The chain tool's settings file "zirkola.ini" beside the program.
 #include "chain/zirkola.h"
 #include "core/storage/inifile.h"
+#include "platform/eingebaute_zahlen.h"
 #include "platform/programmordner.h"
 #include "ui_zirkola.h"
 
@@ -8,21 +9,21 @@ using namespace tarvolin;
 
 namespace {
 
-TIniFile Einstellungsdatei() { return TIniFile(plattform::Programmordner() / "zirkola.ini"); }
+TMemIniFile Einstellungsdatei() { return TMemIniFile(plattform::Programmdatei("zirkola.ini")); }
 
 std::string Text(const QLineEdit* feld) { return feld->text().toStdString(); }
 
 }  // namespace
 
 void TForm6::LoadIni() {
-    const TIniFile ini = Einstellungsdatei();
+    const TMemIniFile ini = Einstellungsdatei();
     const auto lesen = [&](QLineEdit* feld, const char* section, const char* key, const std::string& standard) {
         feld->setText(QString::fromStdString(ini.ReadString(section, key, standard)));
     };
     lesen(ui->E_Solldurchhang, "Antrieb alt", "Solldurchhang", "2");
     // Fires E_Glieder_altChange: the new drive's chain follows, and is read after it.
     lesen(ui->E_Glieder_alt, "Antrieb alt", "aktuelle Kettenlaenge", "0");
-    lesen(ui->E_Gliedlaenge, "Antrieb alt", "Gliedlaenge", "1,56");
+    lesen(ui->E_Gliedlaenge, "Antrieb alt", "Gliedlaenge", plattform::EingebauteZahl("1,56"));
     lesen(ui->E_Ritzel_alt, "Antrieb alt", "Ritzel alt", "0");
     lesen(ui->E_Kettenrad_alt, "Antrieb alt", "Kettenrad alt", "0");
     lesen(ui->E_Ritzel_neu, "Antrieb neu", "Ritzel neu", "0");
@@ -33,8 +34,9 @@ void TForm6::LoadIni() {
 
 void TForm6::SaveIni() {
     if (!ui->CB_ini->isChecked()) return;
-    TIniFile ini = Einstellungsdatei();
-    // Entry by entry into the existing file; a failing write ends the save, what came before stays.
+    TMemIniFile ini = Einstellungsdatei();
+    // The entries go into the file's image in order and reach the disk in one write; a failing
+    // write leaves the earlier file whole.
     ini.WriteString("Program", "Inifile", "Zirkola");
     ini.WriteString("Antrieb alt", "Solldurchhang", Text(ui->E_Solldurchhang));
     ini.WriteString("Antrieb alt", "aktuelle Kettenlaenge", Text(ui->E_Glieder_alt));
@@ -47,4 +49,5 @@ void TForm6::SaveIni() {
     ini.WriteString("Motorrad", "Typ", Text(ui->E_Mopped));
     // The memo's lines joined as they stand: the sentences' own blanks separate them.
     ini.WriteString("Ergebnis", "", Ergebniszeilen().join(QString()).toStdString());
+    ini.UpdateFile();
 }

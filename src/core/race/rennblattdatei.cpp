@@ -7,7 +7,7 @@
 
 namespace tarvolin {
 
-void RennblattSchreiben(TIniFile& ini, const Rennblatt& blatt) {
+void RennblattSchreiben(TMemIniFile& ini, const Rennblatt& blatt) {
     for (const Rennblatteintrag& e : Eintraege(blatt)) ini.WriteString(e.abschnitt, e.schluessel, e.wert);
 }
 
@@ -15,8 +15,9 @@ void RennblattDateiSchreiben(const std::filesystem::path& ordner, std::string_vi
                              std::string_view endung, const Rennblatt& blatt) {
     const std::string name = std::string(basis) + std::string(endung);
     if (!GueltigerDateiname(name)) throw EFCreateError("Datei " + name + " kann nicht erstellt werden");
-    TIniFile ini(ordner / std::filesystem::path(std::u8string(name.begin(), name.end())));
+    TMemIniFile ini(ordner / std::filesystem::path(std::u8string(name.begin(), name.end())));
     RennblattSchreiben(ini, blatt);
+    ini.UpdateFile();
 }
 
 }  // namespace tarvolin

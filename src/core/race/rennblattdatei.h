@@ -9,11 +9,11 @@
 
 namespace tarvolin {
 
-// Writes the entries key by key in their order. A write that fails throws at once: the entries
-// before it stay in the file, the ones after it are not written.
-void RennblattSchreiben(TIniFile& ini, const Rennblatt& blatt);
+// Puts the entries into the file's image in their order; the caller commits it with UpdateFile().
+void RennblattSchreiben(TMemIniFile& ini, const Rennblatt& blatt);
 
-// Writes the sheet to the file named `basis` followed by `endung` in `ordner`. The base name may
+// Writes the sheet to the file named `basis` followed by `endung` in `ordner`, in one write that
+// leaves the earlier file whole when it fails. The base name may
 // be typed by the user: a name that Windows could not hold (a path separator, a colon, ...) is
 // refused with EFCreateError before anything is written, so no name reaches beyond the folder.
 void RennblattDateiSchreiben(const std::filesystem::path& ordner, std::string_view basis,
