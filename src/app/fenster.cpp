@@ -3,6 +3,7 @@
 #include "app/tform1.h"
 #include "chain/zirkola.h"
 #include "chain/chainhelp.h"
+#include "finder/ritzelsuche.h"
 #include "race/pistora.h"
 #include "race/racehelp.h"
 #include "tools/metrzoll.h"
@@ -15,6 +16,7 @@ Fenster::Fenster() = default;
 
 Fenster::~Fenster() {
     // The main window goes last: its destruction saves the settings.
+    Ritzelsuche.reset();
     Form10.reset();
     Form9.reset();
     Form8.reset();
@@ -38,4 +40,5 @@ void Fenster::erzeugen() {
     Form8 = std::make_unique<TForm8>(*this);
     Form9 = std::make_unique<TForm9>(*this);
     Form10 = std::make_unique<TForm10>(*this);
+    Ritzelsuche = std::make_unique<TRitzelsuche>(*this);
 }

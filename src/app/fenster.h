@@ -12,6 +12,7 @@ class TForm7;
 class TForm8;
 class TForm9;
 class TForm10;
+class TRitzelsuche;
 
 struct Fenster {
     Fenster();
@@ -33,4 +34,5 @@ struct Fenster {
     std::unique_ptr<TForm8> Form8;
     std::unique_ptr<TForm9> Form9;
     std::unique_ptr<TForm10> Form10;
+    std::unique_ptr<TRitzelsuche> Ritzelsuche;  // created after the ten
 };

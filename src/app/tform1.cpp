@@ -9,6 +9,7 @@
 #include "core/numeric/gleitkomma.h"
 #include "core/numeric/konvertierung.h"
 #include "core/version.h"
+#include "finder/ritzelsuche.h"
 #include "platform/regional.h"
 #include "platform/steuerelemente.h"
 #include "race/pistora.h"
@@ -67,6 +68,7 @@ void TForm1::verbinden() {
     Ereignis(ui->metrischZollRechner1, &QAction::triggered, this, &TForm1::metrischZollRechner1Click);
     Ereignis(ui->KettenlaengeRechner, &QAction::triggered, this, &TForm1::KettenlaengeRechnerClick);
     Ereignis(ui->Pistora1, &QAction::triggered, this, &TForm1::Pistora1Click);
+    Ereignis(ui->Ritzelsuche1, &QAction::triggered, this, &TForm1::Ritzelsuche1Click);
     Ereignis(ui->HilfeHinweise1, &QAction::triggered, this, &TForm1::HilfeHinweise1Click);
     Ereignis(ui->Info1, &QAction::triggered, this, &TForm1::Info1Click);
 }
@@ -124,6 +126,13 @@ void TForm1::kmhmphRechner1Click() { plattform::desktop().ModalZeigen(*fenster_.
 void TForm1::metrischZollRechner1Click() { plattform::desktop().ModalZeigen(*fenster_.Form10); }
 void TForm1::KettenlaengeRechnerClick() { plattform::desktop().ModalZeigen(*fenster_.Form6); }
 void TForm1::Pistora1Click() { plattform::desktop().ModalZeigen(*fenster_.Form7); }
+void TForm1::Ritzelsuche1Click() { plattform::desktop().ModalZeigen(*fenster_.Ritzelsuche); }
+
+void TForm1::RitzelUebernehmen(int ritzel, int kettenrad) {
+    ui->Edit4->setText(QString::number(ritzel));
+    ui->Edit5->setText(QString::number(kettenrad));
+    Button_BerechnenClick();
+}
 
 void TForm1::HilfeHinweise1Click() {
     fenster_.Form5->ThemaWaehlen(0);
