@@ -47,6 +47,8 @@ TRitzelsuche::TRitzelsuche(Fenster& fenster, QWidget* parent)
     for (const char* t : Spaltentitel) titel << QString::fromUtf8(t);
     tabelle.setHorizontalHeaderLabels(titel);
     tabelle.verticalHeader()->setVisible(false);
+    // Twelve rows fit without scrolling.
+    tabelle.verticalHeader()->setDefaultSectionSize(22);
     tabelle.horizontalHeader()->setStretchLastSection(true);
     const int breiten[] = {50, 70, 70, 85, 80, 95, 80, 75};
     for (int i = 0; i < 8; ++i) tabelle.setColumnWidth(i, breiten[i]);
@@ -125,7 +127,9 @@ void TRitzelsuche::E_VmaxChange() {
 }
 
 void TRitzelsuche::meldung(const QString& text, bool fehler) {
-    ui->L_Meldung->setStyleSheet(fehler ? QStringLiteral("color: rgb(255, 0, 0);") : QString());
+    QPalette palette = ui->L_Meldung->palette();
+    palette.setColor(QPalette::WindowText, fehler ? QColor(255, 0, 0) : this->palette().color(QPalette::WindowText));
+    ui->L_Meldung->setPalette(palette);
     ui->L_Meldung->setText(text);
 }
 
