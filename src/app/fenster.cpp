@@ -4,6 +4,7 @@
 #include "chain/zirkola.h"
 #include "chain/chainhelp.h"
 #include "compare/vergleich.h"
+#include "finder/ritzelsuche.h"
 #include "race/pistora.h"
 #include "race/racehelp.h"
 #include "tools/metrzoll.h"
@@ -20,6 +21,7 @@ Fenster::Fenster() = default;
 Fenster::~Fenster() {
     // The main window goes last: its destruction saves the settings.
     Vergleich.reset();
+    Ritzelsuche.reset();
     Form10.reset();
     Form9.reset();
     Form8.reset();
@@ -44,11 +46,12 @@ void Fenster::erzeugen() {
     Form9 = std::make_unique<TForm9>(*this);
     Form10 = std::make_unique<TForm10>(*this);
     Vergleich = std::make_unique<TVergleich>(*this);
+    Ritzelsuche = std::make_unique<TRitzelsuche>(*this);
     // Every window gets what the desktop gives all windows; the main window got it while it was
     // created, before it loaded its settings, and is left as it is.
     for (QWidget* fenster : std::initializer_list<QWidget*>{Form1.get(), Form2.get(), Form3.get(), Form4.get(),
                                                             Form5.get(), Form6.get(), Form7.get(), Form8.get(),
                                                             Form9.get(), Form10.get(),
-                                                             Vergleich.get()})
+                                                             Vergleich.get(), Ritzelsuche.get()})
         tarvolin::plattform::FensterEinrichten(*fenster);
 }

@@ -13,6 +13,7 @@ class TForm8;
 class TForm9;
 class TForm10;
 class TVergleich;
+class TRitzelsuche;
 
 struct Fenster {
     Fenster();
@@ -35,4 +36,5 @@ struct Fenster {
     std::unique_ptr<TForm9> Form9;
     std::unique_ptr<TForm10> Form10;
     std::unique_ptr<TVergleich> Vergleich;  // the comparison of two set-ups, beyond the ten
+    std::unique_ptr<TRitzelsuche> Ritzelsuche;  // created after the ten
 };

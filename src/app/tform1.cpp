@@ -11,6 +11,7 @@
 #include "core/numeric/konvertierung.h"
 #include "core/version.h"
 #include "platform/fenstereinrichtung.h"
+#include "finder/ritzelsuche.h"
 #include "platform/regional.h"
 #include "platform/steuerelemente.h"
 #include "race/pistora.h"
@@ -72,6 +73,7 @@ void TForm1::verbinden() {
     Ereignis(ui->KettenlaengeRechner, &QAction::triggered, this, &TForm1::KettenlaengeRechnerClick);
     Ereignis(ui->Pistora1, &QAction::triggered, this, &TForm1::Pistora1Click);
     Ereignis(ui->Vergleich1, &QAction::triggered, this, &TForm1::Vergleich1Click);
+    Ereignis(ui->Ritzelsuche1, &QAction::triggered, this, &TForm1::Ritzelsuche1Click);
     Ereignis(ui->HilfeHinweise1, &QAction::triggered, this, &TForm1::HilfeHinweise1Click);
     Ereignis(ui->Info1, &QAction::triggered, this, &TForm1::Info1Click);
 }
@@ -130,6 +132,13 @@ void TForm1::metrischZollRechner1Click() { plattform::desktop().ModalZeigen(*fen
 void TForm1::KettenlaengeRechnerClick() { plattform::desktop().ModalZeigen(*fenster_.Form6); }
 void TForm1::Pistora1Click() { plattform::desktop().ModalZeigen(*fenster_.Form7); }
 void TForm1::Vergleich1Click() { plattform::desktop().ModalZeigen(*fenster_.Vergleich); }
+void TForm1::Ritzelsuche1Click() { plattform::desktop().ModalZeigen(*fenster_.Ritzelsuche); }
+
+void TForm1::RitzelUebernehmen(int ritzel, int kettenrad) {
+    ui->Edit4->setText(QString::number(ritzel));
+    ui->Edit5->setText(QString::number(kettenrad));
+    Button_BerechnenClick();
+}
 
 void TForm1::HilfeHinweise1Click() {
     fenster_.Form5->ThemaWaehlen(0);

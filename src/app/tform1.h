@@ -37,6 +37,7 @@ public:
     void KettenlaengeRechnerClick();
     void Pistora1Click();
     void Vergleich1Click();
+    void Ritzelsuche1Click();
     void HilfeHinweise1Click();
     void Info1Click();
 
@@ -45,6 +46,8 @@ public:
     void SaveIni();
     // Clears the chart area; other windows ask for it when they close.
     void DiagrammLoeschen();
+    // The sprocket finder hands a pair over on the user's double click: both fields, then a computation.
+    void RitzelUebernehmen(int ritzel, int kettenrad);
 
     const tarvolin::TGetriebeZustand& Zustand() const { return zustand_; }
 

@@ -1,0 +1,51 @@
+#pragma once
+// The sprocket finder: which front/rear pair gives the wanted change of gearing or top speed, and
+// which chain it needs at today's axle distance. A double click hands a pair to the main window.
+#include <QDialog>
+#include <memory>
+#include <vector>
+
+#include "core/finder/suche.h"
+
+namespace Ui {
+class TRitzelsuche;
+}
+struct Fenster;
+
+class TRitzelsuche : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TRitzelsuche(Fenster& fenster, QWidget* parent = nullptr);
+    ~TRitzelsuche() override;
+
+    std::unique_ptr<Ui::TRitzelsuche> ui;
+
+    // Handlers.
+    void FormShow();
+    void FormClose();
+    void EingabeChange();
+    void E_AenderungChange();
+    void E_VmaxChange();
+    void TB_TrefferDblClick();
+    void B_DruckenClick();
+    void B_CloseClick();
+
+    // Routines.
+    // Runs the search over the fields as they stand; a failure shows its message in the window.
+    void Suchen();
+    const std::vector<tarvolin::Treffer>& Treffer() const { return treffer_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    // Every way of closing ends here: the close box, Escape and B_Close.
+    void done(int ergebnis) override;
+
+private:
+    void meldung(const QString& text, bool fehler);
+
+    Fenster& fenster_;
+    std::vector<tarvolin::Treffer> treffer_;
+    double grenzeMm_ = 20;
+    bool fuellen_ = false;  // fields being filled from the other windows: search once at the end
+};

@@ -1,0 +1,72 @@
+// The sprocket finder's print-out: its inputs, the target and the table as they stand, on one page.
+#include <QLabel>
+#include <QLineEdit>
+
+#include "app/fenster.h"
+#include "app/tform1.h"
+#include "core/finder/suchausdruck.h"
+#include "finder/ritzelsuche.h"
+#include "platform/desktop.h"
+#include "platform/drucker.h"
+#include "platform/regional.h"
+#include "ui_ritzelsuche.h"
+#include "ui_tform1.h"
+
+using namespace tarvolin;
+
+namespace {
+
+// A caption as the page shows it: without the keyboard marker and the colon.
+std::string Beschriftung(const QString& text) {
+    QString t = text;
+    t.remove('&');
+    if (t.endsWith(':')) t.chop(1);
+    return t.toStdString() + ":";
+}
+
+}  // namespace
+
+void TRitzelsuche::B_DruckenClick() {
+    const auto wahl = plattform::desktop().DruckDialog();
+    if (!wahl) return;
+
+    const Ui::TRitzelsuche& u = *ui;
+    SuchAusdruck a;
+    a.Datum = plattform::KurzesDatum(plattform::Jetzt()).toStdString();
+    a.Zeit = plattform::LangeZeit(plattform::Jetzt()).toStdString();
+    a.Titel = fenster_.Form1->ui->Edit15->text().toStdString();
+    const std::pair<const QLabel*, const QLineEdit*> felder[] = {
+        {u.Label1, u.E_Ritzel},       {u.Label2, u.E_Kettenrad},   {u.Label3, u.E_Umfang},
+        {u.Label4, u.E_Primaer},      {u.Label5, u.E_LetzterGang}, {u.Label6, u.E_RotBereich},
+        {u.Label7, u.E_Schlupf},      {u.Label8, u.E_Glieder},     {u.Label9, u.E_Gliedlaenge},
+        {u.Label10, u.E_Durchhang},   {u.Label11, u.E_Grenze}};
+    for (const auto& [label, feld] : felder) a.Eingaben.emplace_back(Beschriftung(label->text()), feld->text().toStdString());
+    a.Eingaben.emplace_back("Suchbereich:", "Ritzel " + u.E_RitzelVon->text().toStdString() + " bis " +
+                                                u.E_RitzelBis->text().toStdString() + ", Kettenrad " +
+                                                u.E_KettenradVon->text().toStdString() + " bis " +
+                                                u.E_KettenradBis->text().toStdString());
+    a.Ziel = u.RB_Aenderung->isChecked()
+                 ? "Ziel: " + u.RB_Aenderung->text().toStdString() + " " + u.E_Aenderung->text().toStdString() +
+                       (u.L_Richtung->text().isEmpty() ? "" : " (" + u.L_Richtung->text().toStdString() + ")")
+                 : "Ziel: " + u.RB_Vmax->text().toStdString() + " " + u.E_Vmax->text().toStdString();
+    const QTableWidget& tabelle = *u.TB_Treffer;
+    for (int zeile = 0; zeile < tabelle.rowCount(); ++zeile) {
+        std::vector<std::string> zellen;
+        for (int spalte = 0; spalte < tabelle.columnCount(); ++spalte) {
+            const QTableWidgetItem* zelle = tabelle.item(zeile, spalte);
+            zellen.push_back(zelle ? zelle->text().toStdString() : std::string());
+        }
+        a.Zeilen.push_back(std::move(zellen));
+    }
+
+    plattform::Drucker& drucker = plattform::Printer();
+    try {
+        drucker.BeginDoc(*wahl);
+        SuchSeiteZeichnen(drucker.Zeichenflaeche(), a);
+        drucker.EndDoc();
+    } catch (...) {
+        // A job that began is dropped, so that the next print-out can start.
+        drucker.Abort();
+        plattform::desktop().Meldung(QStringLiteral("Druckerinstallation kontrollieren."));
+    }
+}

@@ -1,0 +1,172 @@
+// The sprocket finder's window: opening from the menu with the main window's and the chain tool's
+// values, typing a target and reading the table, handing a pair to the main window, closing, printing.
+#include <QFile>
+#include <QPrinter>
+#include <QTest>
+
+#include "chain/zirkola.h"
+#include "finder/ritzelsuche.h"
+#include "platform/drucker.h"
+#include "support/fenster_test.h"
+#include "support/pdf_seite.h"
+#include "support/pixel.h"
+#include "ui_ritzelsuche.h"
+#include "ui_zirkola.h"
+
+namespace tarvolin::test {
+namespace {
+
+class Ritzelsuche : public FensterTest {
+protected:
+    TRitzelsuche& suche() { return *fenster->Ritzelsuche; }
+    Ui::TRitzelsuche& r() { return *fenster->Ritzelsuche->ui; }
+
+    // Opens the finder from the main window's menu, as the scripted desktop shows it.
+    void oeffnen() {
+        ui().Ritzelsuche1->trigger();
+        ASSERT_EQ(desktop.modalGezeigt.takeLast(), "Ritzelsuche");
+        suche().show();
+    }
+    QStringList zeile(int i) {
+        QStringList zellen;
+        for (int s = 0; s < r().TB_Treffer->columnCount(); ++s) {
+            const QTableWidgetItem* zelle = r().TB_Treffer->item(i, s);
+            zellen << (zelle ? zelle->text() : QString("<leer>"));
+        }
+        return zellen;
+    }
+    QString paar(int i) { return zeile(i)[0] + "/" + zeile(i)[1]; }
+    void doppelklick(int i) {
+        QTableWidget& t = *r().TB_Treffer;
+        const QRect feld = t.visualRect(t.model()->index(i, 0));
+        QTest::mouseClick(t.viewport(), Qt::LeftButton, {}, feld.center());
+        QTest::mouseDClick(t.viewport(), Qt::LeftButton, {}, feld.center());
+    }
+};
+
+TEST_F(Ritzelsuche, MenuItemSitsInTheToolsMenu) {
+    starten();
+    EXPECT_EQ(ui().Ritzelsuche1->text(), "&Ritzelsuche...");
+    EXPECT_TRUE(ui().Tools1->actions().contains(ui().Ritzelsuche1));
+}
+
+TEST_F(Ritzelsuche, OpensWithTheMainDriveAndTheChainToolsChainAndAsksForATarget) {
+    starten();
+    ui().Edit4->setText("16");
+    ui().Edit12->setText("0,98");
+    fenster->Form6->ui->E_Glieder_alt->setText("112");
+    fenster->Form6->ui->E_Gliedlaenge->setText("1,59");
+    oeffnen();
+    EXPECT_EQ(suche().windowTitle(), "Ritzelsuche");
+    const QLineEdit* felder[] = {r().E_Ritzel, r().E_Kettenrad, r().E_Umfang, r().E_Primaer, r().E_LetzterGang,
+                                 r().E_RotBereich, r().E_Schlupf, r().E_Glieder, r().E_Gliedlaenge, r().E_Durchhang,
+                                 r().E_Grenze, r().E_RitzelVon, r().E_RitzelBis, r().E_KettenradVon,
+                                 r().E_KettenradBis};
+    QStringList texte;
+    for (const QLineEdit* f : felder) texte << f->text();
+    EXPECT_EQ(texte, (QStringList{"16", "38", "1953", "1,84", "0,98", "11000", "3", "112", "1,59", "2", "20", "12",
+                                  "20", "30", "60"}));
+    EXPECT_EQ(r().TB_Treffer->rowCount(), 0);
+    EXPECT_EQ(r().L_Meldung->text(), "Bitte ein Ziel eingeben.");
+}
+
+TEST_F(Ritzelsuche, TypedTargetFillsTheTableClosestFirstAndSaysShorterOrLonger) {
+    starten();
+    ui().EditRotBereich->setText("12000");
+    fenster->Form6->ui->E_Glieder_alt->setText("110");
+    oeffnen();
+    QTest::keyClicks(r().E_Aenderung, "3");
+    EXPECT_EQ(r().L_Richtung->text(), "kürzer");
+    ASSERT_EQ(r().TB_Treffer->rowCount(), 12);
+    EXPECT_EQ(zeile(0), (QStringList{"20", "46", "2,300", "+2,89", "322", "114", "+4", "-44", "Achse über 20 mm"}));
+    EXPECT_EQ(zeile(2), (QStringList{"17", "39", "2,294", "+2,63", "323", "110", "0", "-4", ""}));
+    EXPECT_EQ(QStringList({paar(1), paar(3), paar(4)}), (QStringList{"13/30", "16/37", "19/44"}));
+    EXPECT_EQ(r().L_Meldung->text(), "279 Paare geprüft, die 12 nächsten gezeigt.");
+
+    // Half typed: no box, the reason in the window, and the table empty until it is a number.
+    r().E_Aenderung->clear();
+    QTest::keyClicks(r().E_Aenderung, "-");
+    EXPECT_EQ(r().TB_Treffer->rowCount(), 0);
+    EXPECT_EQ(r().L_Meldung->text(), "'-' ist kein gültiger Gleitkommawert");
+    QTest::keyClicks(r().E_Aenderung, "2");
+    EXPECT_EQ(r().L_Richtung->text(), "länger");
+    EXPECT_EQ(paar(0), "16/35");  // -2,14 %
+}
+
+TEST_F(Ritzelsuche, TypingATopSpeedSearchesForIt) {
+    starten();
+    ui().EditRotBereich->setText("12000");
+    oeffnen();
+    QTest::keyClicks(r().E_Vmax, "300");
+    EXPECT_TRUE(r().RB_Vmax->isChecked());
+    EXPECT_EQ(QStringList({paar(0), paar(1), paar(2)}), (QStringList{"17/42", "19/47", "15/37"}));
+    EXPECT_EQ(zeile(0)[4], "300");
+    EXPECT_EQ(zeile(0)[5], "");  // no chain given
+}
+
+TEST_F(Ritzelsuche, DoubleClickHandsThePairToTheMainWindowAndRecomputes) {
+    starten();
+    oeffnen();
+    QTest::keyClicks(r().E_Aenderung, "3");
+    ASSERT_EQ(paar(2), "17/39");
+    doppelklick(2);
+    EXPECT_EQ(ui().Edit4->text(), "17");
+    EXPECT_EQ(ui().Edit5->text(), "39");
+    EXPECT_EQ(ui().Panel2->text(), "2,294");
+    EXPECT_EQ(ui().P_Vmax6->text(), "296");  // 11000 rpm in the top gear
+    EXPECT_EQ(r().L_Meldung->text(), "Ritzel 17 und Kettenrad 39 ins Hauptfenster übernommen.");
+}
+
+TEST_F(Ritzelsuche, ClosingHidesTheWindowAndClearsTheMainChart) {
+    starten();
+    QTest::mouseClick(ui().B_Berechnen, Qt::LeftButton);
+    const QImage& bild = ui().PaintBox1->Bild();
+    const QRgb grund = ui().PaintBox1->palette().color(QPalette::Button).rgb();
+    const int alle = bild.width() * bild.height();
+    ASSERT_LT(Anzahl(bild, bild.rect(), grund), alle);
+    oeffnen();
+    QTest::mouseClick(r().B_Close, Qt::LeftButton);
+    EXPECT_FALSE(suche().isVisible());
+    EXPECT_EQ(Anzahl(ui().PaintBox1->Bild(), bild.rect(), grund), alle);
+}
+
+TEST_F(Ritzelsuche, PrintsInputsTargetAndTableInsideThePageFrame) {
+    starten();
+    ui().Edit15->setText("Suzuki TL 1000 S");
+    fenster->Form6->ui->E_Glieder_alt->setText("110");
+    oeffnen();
+    QTest::keyClicks(r().E_Aenderung, "3");
+    const QString pdf = datei("ritzelsuche.pdf");
+    const plattform::Druckerwahl wahl = plattform::PdfDrucker(pdf, 300);
+    const QPoint rand = wahl.drucker->pageLayout().paintRectPixels(300).topLeft();
+    desktop.druckAntworten.push_back(wahl);
+    QTest::mouseClick(r().B_Drucken, Qt::LeftButton);
+    ASSERT_TRUE(QFile::exists(pdf));
+    const auto seite = PdfTextLesen(pdf);
+    ASSERT_TRUE(seite);
+    EXPECT_EQ(seite->seiten, 1);
+    const std::vector<std::pair<QString, QPoint>> erwartet = {
+        {"TARVOLIN 2.2", {1000, 300}},
+        {"Ritzelsuche Suzuki TL 1000 S", {200, 400}},
+        {"Ritzel (Z): 17", {250, 500}},
+        {"Kettenlänge (Glieder): 110", {250, 850}},
+        {"Suchbereich: Ritzel 12 bis 20, Kettenrad 30 bis 60", {250, 1050}},
+        {"Ziel: Sekundärübersetzung ändern um (%) 3 (kürzer)", {250, 1100}},
+        {"Glieder +/-", {1490, 1200}},
+        {"Hinweis", {1920, 1200}},
+        {"+2,89", {690, 1250}},
+        {"Achse über 20 mm", {1920, 1250}},
+        {"2,294", {510, 1350}},
+    };
+    for (const auto& [text, ort] : erwartet) {
+        SCOPED_TRACE(text.toStdString());
+        const auto gefunden = TextPosition(*seite, text, 300, rand);
+        ASSERT_TRUE(gefunden);
+        EXPECT_LE(std::abs(gefunden->x() - ort.x()), 2);
+        EXPECT_LE(std::abs(gefunden->y() - ort.y()), 2);
+    }
+    EXPECT_TRUE(desktop.meldungen.isEmpty());
+}
+
+}  // namespace
+}  // namespace tarvolin::test
