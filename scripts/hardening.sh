@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Hardening run: the whole test suite built with AddressSanitizer and UndefinedBehaviorSanitizer
-# (clang, stopping at the first report, leaks included), then every libFuzzer target of fuzz/ for
+# (stopping at the first report, leaks included), then every libFuzzer target of fuzz/ (clang) for
 # a fixed time. Fails on any failed test, sanitizer report or fuzz finding; the findings' inputs
 # stay in build-fuzz/funde/. FUZZ_SEKUNDEN sets the time per target (default 30).
 set -euo pipefail
@@ -24,16 +24,18 @@ if ((${#fehlend[@]})); then
   "${als_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${fehlend[@]}"
 fi
 
-cmake_gemeinsam=(-G Ninja -DCMAKE_CXX_COMPILER=clang++)
+cmake_gemeinsam=(-G Ninja)
 if command -v ccache >/dev/null; then cmake_gemeinsam+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
-symbolizer=$(command -v llvm-symbolizer || ls /usr/lib/llvm-*/bin/llvm-symbolizer 2>/dev/null | head -n1 || true)
-if [ -n "$symbolizer" ]; then export ASAN_SYMBOLIZER_PATH="$symbolizer"; fi
+for symbolizer in "$(command -v llvm-symbolizer || true)" /usr/lib/llvm-*/bin/llvm-symbolizer; do
+  if [ -x "$symbolizer" ]; then export ASAN_SYMBOLIZER_PATH="$symbolizer"; break; fi
+done
 export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-# 1. The test suite under the sanitizers (no benchmarks).
+# 1. The test suite under the sanitizers (no benchmarks), with the compiler of the normal build.
 echo "== Sanitizer-Testlauf (ASan + UBSan)"
-cmake -S . -B build-san "${cmake_gemeinsam[@]}" -DCMAKE_BUILD_TYPE=Debug -DTARVOLIN_SANITIZE=ON -DTARVOLIN_BENCH=OFF >/dev/null
+cmake -S . -B build-san "${cmake_gemeinsam[@]}" -DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=Debug \
+  -DTARVOLIN_SANITIZE=ON -DTARVOLIN_BENCH=OFF >/dev/null
 cmake --build build-san -j "$kerne"
 san_log=build-san/hardening-ctest.log
 san_ok=1
@@ -43,9 +45,12 @@ san_ende=$(date +%s)
 
 # 2. Every fuzz target for the same fixed time, as many at once as there are cores.
 echo "== Fuzzing, ${fuzz_sekunden} s je Ziel"
-cmake -S . -B build-fuzz "${cmake_gemeinsam[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVOLIN_FUZZ=ON >/dev/null
+cmake -S . -B build-fuzz "${cmake_gemeinsam[@]}" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DTARVOLIN_FUZZ=ON >/dev/null
 cmake --build build-fuzz -j "$kerne"
 mkdir -p build-fuzz/korpus build-fuzz/funde build-fuzz/logs
+# Fake stacks for use-after-return would cost two thirds of the runs here.
+export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1
 fuzzen() {
   local name=$1 programm=$2 saat=$3 schalter=$4 rc=0
   mkdir -p "build-fuzz/korpus/$name"
