@@ -1,8 +1,6 @@
 #include "core/gear/diagramm.h"
 
-#include <algorithm>
-#include <limits>
-
+#include "core/canvas/koordinaten.h"
 #include "core/numeric/konvertierung.h"
 
 namespace tarvolin {
@@ -15,14 +13,8 @@ constexpr long double UpmProPixel = 28.0L;
 constexpr int Rechts = 570;               // x of the gear lines' end: 15960 rpm
 constexpr int Nulllinie = 350;            // y of 0 km/h
 
-// Speeds far beyond the scale only need to stay far outside the area.
-int Pixel(std::int64_t wert) {
-    return static_cast<int>(std::clamp<std::int64_t>(wert, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
-}
-
 int XFuerDrehzahl(const std::string& text) {
-    return Pixel(RoundEven(StrToInt(text) / UpmProPixel));
+    return KoordinateGerundet(StrToInt(text) / UpmProPixel);
 }
 
 }  // namespace
@@ -34,7 +26,7 @@ void DiagrammZeichnen(Canvas& canvas, const DiagrammEingabe& e, DiagrammSteuerun
     canvas.StiftFarbe(farben::Weiss);
     // The running x accumulates as a double, so the positions are those of repeated addition.
     for (double x = 0; x < W; x += Gitterschritt) {
-        const int xi = Pixel(RoundEven(x));
+        const int xi = KoordinateGerundet(x);
         canvas.MoveTo(xi, 0);
         canvas.LineTo(xi, H);
     }
@@ -47,14 +39,15 @@ void DiagrammZeichnen(Canvas& canvas, const DiagrammEingabe& e, DiagrammSteuerun
         if (!e.GangSichtbar[i]) continue;
         canvas.StiftFarbe(Gangfarben[i]);
         canvas.MoveTo(0, H);
-        canvas.LineTo(Rechts, Pixel(Nulllinie - e.VDiagramm[i]));
+        canvas.LineTo(Rechts, Nulllinie - Koordinate(e.VDiagramm[i]));
     }
 
     canvas.PinselFarbe(farben::Gelb);
     canvas.PinselStil(Pinselstil::Voll);
     canvas.StiftFarbe(farben::Schwarz);
     const int xp = XFuerDrehzahl(e.Drehzahl);
-    canvas.Ellipse(xp - 3, Pixel(347 - e.Geschwindigkeit), xp + 3, Pixel(353 - e.Geschwindigkeit));
+    const int yp = Nulllinie - Koordinate(e.Geschwindigkeit);
+    canvas.Ellipse(xp - 3, yp - 3, xp + 3, yp + 3);
 
     // Parsed even when the mark is hidden, so a bad text stops the drawing either way.
     const int xm = XFuerDrehzahl(e.Schaltpunkt);

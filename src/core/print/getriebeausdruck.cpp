@@ -1,9 +1,8 @@
 #include "core/print/getriebeausdruck.h"
 
-#include <algorithm>
-#include <limits>
 #include <string>
 
+#include "core/canvas/koordinaten.h"
 #include "core/numeric/konvertierung.h"
 #include "core/print/seitenrahmen.h"
 
@@ -15,13 +14,8 @@ namespace {
 constexpr int Links = 300, Rechts = 1900, Oben = 570, Unten = 1970;
 constexpr int Gitterschritt = 50;
 
-int Punkt(std::int64_t wert) {
-    return static_cast<int>(std::clamp<std::int64_t>(wert, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
-}
-
 int XFuerDrehzahl(const std::string& text) {
-    return Links + Punkt(RoundEven(StrToInt(text) / 10.0L));
+    return Links + KoordinateGerundet(StrToInt(text) / 10.0L);
 }
 
 void Diagramm(Canvas& c, const GetriebeAusdruck& a) {
@@ -39,7 +33,7 @@ void Diagramm(Canvas& c, const GetriebeAusdruck& a) {
         if (!a.GangSichtbar[i]) continue;
         c.StiftFarbe(Gangfarben[i]);
         c.MoveTo(Links, Unten);
-        c.LineTo(Rechts, Punkt(Unten - 4 * a.VDiagramm[i]));
+        c.LineTo(Rechts, Unten - 4 * Koordinate(a.VDiagramm[i]));
     }
 
     if (a.Marke) {

@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# Hardening run: the whole test suite built with AddressSanitizer and UndefinedBehaviorSanitizer
+# (stopping at the first report, leaks included), then every libFuzzer target of fuzz/ (clang) for
+# a fixed time. Fails on any failed test, sanitizer report or fuzz finding; the findings' inputs
+# stay in build-fuzz/funde/. FUZZ_SEKUNDEN sets the time per target (default 30).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+anfang=$(date +%s)
+fuzz_sekunden=${FUZZ_SEKUNDEN:-30}
+kerne=$(nproc)
+
+# The usual set-up first (packages, normal build), then what only this run needs.
+bash scripts/setup.sh
+pakete=(clang libclang-rt-14-dev)
+fehlend=()
+for paket in "${pakete[@]}"; do
+  dpkg-query -W -f='${Status}' "$paket" 2>/dev/null | grep -q 'install ok installed' || fehlend+=("$paket")
+done
+if ((${#fehlend[@]})); then
+  echo "Installing: ${fehlend[*]}"
+  als_root=()
+  if [ "$(id -u)" -ne 0 ]; then als_root=(sudo); fi
+  "${als_root[@]}" apt-get update -qq
+  "${als_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${fehlend[@]}"
+fi
+
+cmake_gemeinsam=(-G Ninja)
+if command -v ccache >/dev/null; then cmake_gemeinsam+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
+for symbolizer in "$(command -v llvm-symbolizer || true)" /usr/lib/llvm-*/bin/llvm-symbolizer; do
+  if [ -x "$symbolizer" ]; then export ASAN_SYMBOLIZER_PATH="$symbolizer"; break; fi
+done
+export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+# 1. The test suite under the sanitizers (no benchmarks), with the compiler of the normal build.
+echo "== Sanitizer-Testlauf (ASan + UBSan)"
+cmake -S . -B build-san "${cmake_gemeinsam[@]}" -DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=Debug \
+  -DTARVOLIN_SANITIZE=ON -DTARVOLIN_BENCH=OFF >/dev/null
+cmake --build build-san -j "$kerne"
+san_log=build-san/hardening-ctest.log
+san_ok=1
+QT_QPA_PLATFORM=offscreen ctest --test-dir build-san --output-on-failure -j "$kerne" 2>&1 | tee "$san_log" || san_ok=0
+san_zeile=$(grep -E 'tests passed|tests failed' "$san_log" | tail -n1 || true)
+san_ende=$(date +%s)
+
+# 2. Every fuzz target for the same fixed time, as many at once as there are cores.
+echo "== Fuzzing, ${fuzz_sekunden} s je Ziel"
+cmake -S . -B build-fuzz "${cmake_gemeinsam[@]}" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DTARVOLIN_FUZZ=ON >/dev/null
+cmake --build build-fuzz -j "$kerne"
+mkdir -p build-fuzz/korpus build-fuzz/funde build-fuzz/logs
+# Fake stacks for use-after-return would cost two thirds of the runs here.
+export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1
+fuzzen() {
+  local name=$1 programm=$2 saat=$3 schalter=$4 rc=0
+  mkdir -p "build-fuzz/korpus/$name"
+  # shellcheck disable=SC2086  # seed folders and flags are lists
+  "$programm" "build-fuzz/korpus/$name" $saat $schalter -max_total_time="$fuzz_sekunden" -timeout=25 \
+    -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="build-fuzz/funde/$name-" \
+    >"build-fuzz/logs/$name.log" 2>&1 || rc=$?
+  echo "$rc" >"build-fuzz/logs/$name.rc"
+}
+namen=()
+while IFS='|' read -r name programm saat schalter; do
+  [ -n "$name" ] || continue
+  namen+=("$name")
+  rm -f "build-fuzz/logs/$name.rc"
+  fuzzen "$name" "$programm" "$saat" "$schalter" &
+  while (($(jobs -rp | wc -l) >= kerne)); do wait -n || true; done
+done <build-fuzz/fuzz_ziele.txt
+wait
+
+# 3. Summary.
+fuzz_ok=1
+echo
+echo "== Ergebnis"
+echo "Sanitizer-Testlauf: $([ "$san_ok" = 1 ] && echo bestanden || echo FEHLGESCHLAGEN) (${san_zeile:-keine Testzeile}), $((san_ende - anfang)) s"
+for name in "${namen[@]}"; do
+  log="build-fuzz/logs/$name.log"
+  laeufe=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n1)
+  tempo=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -n1)
+  rc=$(cat "build-fuzz/logs/$name.rc" 2>/dev/null || echo "?")
+  if [ "$rc" = 0 ]; then
+    befund="kein Befund"
+  else
+    fuzz_ok=0
+    befund="BEFUND (Exit $rc): $(grep -m1 -E 'Eigenschaft verletzt|ERROR: |runtime error' "$log" || echo 'siehe Log'); Log $log"
+  fi
+  printf 'Fuzz %-11s %10s Läufe %7s Läufe/s  %s\n' "$name" "${laeufe:-?}" "${tempo:-?}" "$befund"
+done
+echo "Gesamtzeit: $(($(date +%s) - anfang)) s"
+[ "$san_ok" = 1 ] && [ "$fuzz_ok" = 1 ]
