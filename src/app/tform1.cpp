@@ -9,6 +9,7 @@
 #include "core/numeric/gleitkomma.h"
 #include "core/numeric/konvertierung.h"
 #include "core/version.h"
+#include "platform/rahmenstil.h"
 #include "platform/regional.h"
 #include "platform/steuerelemente.h"
 #include "race/pistora.h"
@@ -27,6 +28,9 @@ TForm1::TForm1(Fenster& fenster, QWidget* parent)
     // The stand-in for the narrow system font of the original layout: the captions fit their places.
     QFont schrift = font();
     schrift.setStretch(QFont::Condensed);
+    // The usual slight hinting named outright: the toolkit drops the system's hinting on a scaled
+    // screen, and the chart bitmap must come out the same whatever the screen's pixel ratio.
+    schrift.setHintingPreference(QFont::PreferVerticalHinting);
     setFont(schrift);
     ui->UpDown1->setAssociate(ui->Edit13);
     ui->UpDown2->setAssociate(ui->Edit14);
@@ -36,6 +40,8 @@ TForm1::TForm1(Fenster& fenster, QWidget* parent)
     plattform::FeldAktiv(ui->E_Umfang, ui->CB_Umfangedit->isChecked());
     gangfarbenSetzen();
     plattform::Tippgrenze(ui->Edit15, 70);
+    // The frames inside the chart bitmap's region.
+    plattform::RahmenInGanzenPixeln(this, {ui->Panel10, ui->P_Datei});
     ui->B_Berechnen->setFocus();
     verbinden();
     Timer1->setInterval(1000);

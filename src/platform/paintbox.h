@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "core/canvas/aufzeichnung.h"
-#include "core/canvas/canvas.h"
 
 namespace tarvolin::plattform {
 
@@ -46,7 +45,6 @@ private:
     std::vector<QRect> umfang_;   // the pixels each of them may touch
     mutable std::vector<Aufruf> ist_;  // the calls the picture shows
     mutable QImage bild_;
-    mutable bool abgleichAnstehend_ = false;
 };
 
 }  // namespace tarvolin::plattform
