@@ -1,6 +1,6 @@
 // Start-up and quit of two programs under one X server, in turn: the time from the start of the
-// process to its first mapped window, the time from the last key of "&Datei" > "&Beenden" to its
-// end, its CPU time and its peak memory. Prints every round, the medians and their ratio.
+// process to its first mapped window, the time from sending the last key of "&Datei" > "&Beenden"
+// to its end, its CPU time and its peak memory. Prints every round, the medians and their ratio.
 //
 //   startprobe RUNDEN PROGRAMM VERGLEICH
 #include <fcntl.h>
@@ -43,14 +43,16 @@ pid_t Starten(const std::vector<std::string>& befehl) {
     return pid;
 }
 
-void Tasten(const char* tasten) {
-    const pid_t pid = Starten({"xdotool", "key", "--clearmodifiers", tasten});
+void Xdotool(const std::vector<std::string>& argumente) {
+    std::vector<std::string> befehl{"xdotool"};
+    befehl.insert(befehl.end(), argumente.begin(), argumente.end());
+    const pid_t pid = Starten(befehl);
     int status = 0;
     waitpid(pid, &status, 0);
 }
 
-// Waits for the first window mapped on the root after the call; false after 20 s.
-bool AufFensterWarten(xcb_connection_t* x) {
+// Waits for the first window mapped on the root after the call; 0 after 20 s.
+xcb_window_t AufFensterWarten(xcb_connection_t* x) {
     const auto bis = Uhr::now() + std::chrono::seconds(20);
     while (Uhr::now() < bis) {
         xcb_generic_event_t* e = xcb_poll_for_event(x);
@@ -58,11 +60,24 @@ bool AufFensterWarten(xcb_connection_t* x) {
             std::this_thread::sleep_for(std::chrono::microseconds(100));
             continue;
         }
-        const bool gemappt = (e->response_type & 0x7f) == XCB_MAP_NOTIFY &&
-                             !reinterpret_cast<xcb_map_notify_event_t*>(e)->override_redirect;
+        const auto* karte = reinterpret_cast<xcb_map_notify_event_t*>(e);
+        const xcb_window_t fenster =
+            (e->response_type & 0x7f) == XCB_MAP_NOTIFY && !karte->override_redirect ? karte->window : 0;
         free(e);
-        if (gemappt) return true;
+        if (fenster) return fenster;
     }
+    return 0;
+}
+
+// Waits for the process to end; false after 20 s, when it is killed.
+bool AufEndeWarten(pid_t pid, int& status, rusage& verbrauch) {
+    const auto bis = Uhr::now() + std::chrono::seconds(20);
+    while (Uhr::now() < bis) {
+        if (wait4(pid, &status, WNOHANG, &verbrauch) == pid) return true;
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    kill(pid, SIGKILL);
+    wait4(pid, &status, 0, &verbrauch);
     return false;
 }
 
@@ -70,20 +85,25 @@ bool Lauf(xcb_connection_t* x, const std::string& programm, Messung& m) {
     while (xcb_generic_event_t* alt = xcb_poll_for_event(x)) free(alt);
     const auto start = Uhr::now();
     const pid_t pid = Starten({programm});
-    if (!AufFensterWarten(x)) {
+    const xcb_window_t fenster = AufFensterWarten(x);
+    if (!fenster) {
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
         return false;
     }
     m.start_ms = Ms(Uhr::now() - start);
     std::this_thread::sleep_for(std::chrono::milliseconds(400));  // the window has settled
-    Tasten("alt+d");
+    // Without a window manager the keyboard focus is handed over by hand.
+    Xdotool({"windowfocus", "--sync", std::to_string(fenster)});
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    Xdotool({"key", "--clearmodifiers", "alt+d"});
     std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the menu is open
-    Tasten("b");
+    // From the last key on, xdotool's own start included, the same for both programs.
     const auto beenden = Uhr::now();
+    Xdotool({"key", "b"});
     int status = 0;
     rusage verbrauch{};
-    wait4(pid, &status, 0, &verbrauch);
+    if (!AufEndeWarten(pid, status, verbrauch)) return false;
     m.ende_ms = Ms(Uhr::now() - beenden);
     m.cpu_ms = (verbrauch.ru_utime.tv_sec + verbrauch.ru_stime.tv_sec) * 1e3 +
                (verbrauch.ru_utime.tv_usec + verbrauch.ru_stime.tv_usec) / 1e3;
@@ -116,10 +136,6 @@ int main(int argc, char** argv) {
     const uint32_t maske = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(x, schirm->root, XCB_CW_EVENT_MASK, &maske);
     xcb_flush(x);
-    // The pointer over the middle of the screen: keys go to the window beneath it.
-    const pid_t maus = Starten({"xdotool", "mousemove", std::to_string(schirm->width_in_pixels / 2),
-                                std::to_string(schirm->height_in_pixels / 2)});
-    waitpid(maus, nullptr, 0);
 
     std::vector<Messung> ergebnisse[2];
     for (int runde = 0; runde <= runden; ++runde) {  // round 0 warms the caches and is not counted
