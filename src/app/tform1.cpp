@@ -40,6 +40,11 @@ TForm1::TForm1(Fenster& fenster, QWidget* parent)
     plattform::FeldAktiv(ui->E_Umfang, ui->CB_Umfangedit->isChecked());
     gangfarbenSetzen();
     plattform::Tippgrenze(ui->Edit15, 70);
+    // The display panels keep their size whatever they show: a new text asks for no relayout.
+    for (QLabel* panel : {ui->Panel2, ui->Panel3, ui->Panel4, ui->Panel5, ui->Panel6, ui->Panel7, ui->Panel8,
+                          ui->Panel9, ui->P_Vmax1, ui->P_Vmax2, ui->P_Vmax3, ui->P_Vmax4, ui->P_Vmax5,
+                          ui->P_Vmax6, ui->Panel11, ui->Panel12, ui->P_Datei})
+        panel->setFixedSize(panel->size());
     // The frames inside the chart bitmap's region.
     plattform::RahmenInGanzenPixeln(this, {ui->Panel10, ui->P_Datei});
     ui->B_Berechnen->setFocus();
