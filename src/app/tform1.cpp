@@ -12,6 +12,7 @@
 #include "core/version.h"
 #include "platform/fenstereinrichtung.h"
 #include "finder/ritzelsuche.h"
+#include "platform/rahmenstil.h"
 #include "platform/regional.h"
 #include "platform/steuerelemente.h"
 #include "race/pistora.h"
@@ -32,6 +33,9 @@ TForm1::TForm1(Fenster& fenster, QWidget* parent)
     // The stand-in for the narrow system font of the original layout: the captions fit their places.
     QFont schrift = font();
     schrift.setStretch(QFont::Condensed);
+    // The usual slight hinting named outright: the toolkit drops the system's hinting on a scaled
+    // screen, and the chart bitmap must come out the same whatever the screen's pixel ratio.
+    schrift.setHintingPreference(QFont::PreferVerticalHinting);
     setFont(schrift);
     ui->UpDown1->setAssociate(ui->Edit13);
     ui->UpDown2->setAssociate(ui->Edit14);
@@ -41,6 +45,13 @@ TForm1::TForm1(Fenster& fenster, QWidget* parent)
     plattform::FeldAktiv(ui->E_Umfang, ui->CB_Umfangedit->isChecked());
     gangfarbenSetzen();
     plattform::Tippgrenze(ui->Edit15, 70);
+    // The display panels keep their size whatever they show: a new text asks for no relayout.
+    for (QLabel* panel : {ui->Panel2, ui->Panel3, ui->Panel4, ui->Panel5, ui->Panel6, ui->Panel7, ui->Panel8,
+                          ui->Panel9, ui->P_Vmax1, ui->P_Vmax2, ui->P_Vmax3, ui->P_Vmax4, ui->P_Vmax5,
+                          ui->P_Vmax6, ui->Panel11, ui->Panel12, ui->P_Datei})
+        panel->setFixedSize(panel->size());
+    // The frames inside the chart bitmap's region.
+    plattform::RahmenInGanzenPixeln(this, {ui->Panel10, ui->P_Datei});
     ui->B_Berechnen->setFocus();
     verbinden();
     Timer1->setInterval(1000);

@@ -1,10 +1,17 @@
 #pragma once
-// A paint area holding its picture off-screen: drawing goes onto an image the widget shows.
+// A paint area holding its picture off-screen: drawing goes onto an image the widget shows, at the
+// widget's device pixel ratio. Any window's chart can use it.
+//
+// What was drawn is kept as the list of drawing calls since the last clearing; the picture is
+// brought up to date from that list only where the list changed (a moved point repaints the
+// point's old and new places), so a recomputation that draws nearly the same chart costs little.
 #include <QImage>
+#include <QRect>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
-#include "core/canvas/canvas.h"
+#include "core/canvas/aufzeichnung.h"
 
 namespace tarvolin::plattform {
 
@@ -13,11 +20,14 @@ class TPaintBox : public QWidget {
 public:
     explicit TPaintBox(QWidget* parent = nullptr);
 
-    // Draws onto the picture, clipped to the area; what was drawn stays also when draw throws.
+    // Draws onto the area, clipped to it, each drawing starting like a fresh window-system surface
+    // (black pen, white solid brush); what was drawn stays also when draw throws.
     void Zeichnen(const std::function<void(Canvas&)>& draw);
     // Shows the background of the panel beneath: the area is empty until the next drawing.
     void Loeschen();
-    const QImage& Bild() const { return bild_; }
+    // The picture as the area shows it: width x ratio by height x ratio pixels at the widget's
+    // device pixel ratio, the drawing in logical coordinates.
+    const QImage& Bild() const;
 
 signals:
     // After each drawing, complete or not.
@@ -25,10 +35,16 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QImage bild_;
+    // Brings the picture to the drawing calls; repaints on screen what changed.
+    void Abgleichen() const;
+    void Malen(QPainter& painter, const QRectF& bereich) const;
+
+    std::vector<Aufruf> soll_;    // the drawing calls since the last clearing
+    std::vector<QRect> umfang_;   // the pixels each of them may touch
+    mutable std::vector<Aufruf> ist_;  // the calls the picture shows
+    mutable QImage bild_;
 };
 
 }  // namespace tarvolin::plattform

@@ -3,6 +3,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <QPainter>
+
+#include "core/gear/diagramm.h"
+#include "platform/qpainter_canvas.h"
 #include "support/fenster_test.h"
 #include "support/pixel.h"
 
@@ -22,7 +26,55 @@ protected:
     QRgb grund() { return ui().PaintBox1->palette().color(QPalette::Button).rgb(); }
     bool leer() { return Anzahl(bild(), bild().rect(), grund()) == bild().width() * bild().height(); }
     void berechnen() { QTest::mouseClick(ui().B_Berechnen, Qt::LeftButton); }
+
+    // The chart of the window's present state drawn whole onto an empty picture with the
+    // toolkit's pattern brush: what the area must show pixel for pixel.
+    QImage frisch() {
+        struct : DiagrammSteuerung {
+            void MarkeAktiv(bool) override {}
+            void RotBereichAktiv(bool) override {}
+        } steuerung;
+        DiagrammEingabe e;
+        e.VDiagramm = form1().Zustand().VDiagramm;
+        e.Geschwindigkeit = form1().Zustand().Geschwindigkeit;
+        e.Drehzahl = ui().Edit14->text().toStdString();
+        e.Schaltpunkt = ui().EditMarke->text().toStdString();
+        e.RoterBereich = ui().EditRotBereich->text().toStdString();
+        const QCheckBox* boxen[] = {ui().CheckBox1, ui().CheckBox2, ui().CheckBox3,
+                                    ui().CheckBox4, ui().CheckBox5, ui().CheckBox6};
+        for (int i = 0; i < 6; ++i) e.GangSichtbar[i] = boxen[i]->isChecked();
+        e.Marke = ui().CBMarke->isChecked();
+        e.RotBereich = ui().CBRotBereich->isChecked();
+        QImage b(571, 351, QImage::Format_RGB32);
+        b.fill(grund());
+        QPainter painter(&b);
+        plattform::QPainterCanvas canvas(&painter);
+        DiagrammZeichnen(canvas, e, steuerung);
+        return b;
+    }
 };
+
+// The picture is brought up to date only where the drawing changed: after any sequence of
+// recomputations it is the chart drawn afresh, pixel for pixel.
+TEST_F(DiagrammFenster, PictureAfterEveryChangeIsTheChartDrawnAfresh) {
+    starten();
+    form1().show();
+    berechnen();
+    ASSERT_EQ(bild(), frisch());
+    const std::pair<QLineEdit*, const char*> eingaben[] = {
+        {ui().Edit14, "450"},        {ui().Edit14, "4500"},  {ui().Edit14, "16000"},
+        {ui().Edit14, "0"},          {ui().Edit13, "1"},     {ui().EditMarke, "7500"},
+        {ui().EditMarke, "15900"},   {ui().EditRotBereich, "9000"}, {ui().EditRotBereich, "16000"},
+        {ui().E_Schlupf, "9"},       {ui().Edit14, "12500"}, {ui().EditRotBereich, "500"}};
+    for (const auto& [feld, text] : eingaben) {
+        feld->setText(text);
+        EXPECT_EQ(bild(), frisch()) << feld->objectName().toStdString() << " " << text;
+    }
+    for (QCheckBox* box : {ui().CheckBox3, ui().CBRotBereich, ui().CBMarke, ui().CheckBox6, ui().CBRotBereich}) {
+        box->toggle();
+        EXPECT_EQ(bild(), frisch()) << box->objectName().toStdString();
+    }
+}
 
 // Built-in inputs after a start without settings file: 4500 rpm in fourth gear (101 km/h), shift
 // mark at 7000 rpm (x 250), red zone from 11000 rpm (x 393).

@@ -5,6 +5,8 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QtMath>
+#include <array>
 #include <cstdlib>
 #include <functional>
 #include <ostream>
@@ -22,11 +24,13 @@ const QRgb SchwarzPx = qRgb(0, 0, 0);
 
 QRgb Px(Farbe f) { return qRgb(f.r, f.g, f.b); }
 
-QImage Malen(int w, int h, const std::function<void(Canvas&)>& malen) {
-    QImage bild(w, h, QImage::Format_RGB32);
+QImage Malen(int w, int h, const std::function<void(Canvas&)>& malen, Schraffur schraffur = Schraffur::Muster,
+             qreal verhaeltnis = 1.0) {
+    QImage bild(qCeil(w * verhaeltnis), qCeil(h * verhaeltnis), QImage::Format_RGB32);
+    bild.setDevicePixelRatio(verhaeltnis);
     bild.fill(Grund);
     QPainter painter(&bild);
-    QPainterCanvas canvas(&painter);
+    QPainterCanvas canvas(&painter, farben::Schwarz, farben::Weiss, Pinselstil::Voll, schraffur);
     malen(canvas);
     return bild;
 }
@@ -157,6 +161,80 @@ TEST(QPainterCanvasSchraffur, HatchLinesInBrushColourWithTheGroundShowingBetween
         }
 }
 
+// The screen's own hatch lines must give exactly the pixels of the toolkit's pattern brush.
+TEST(QPainterCanvasSchraffur, OwnHatchLinesGiveThePatternBrushPixels) {
+    const std::array<int, 4> rechtecke[] = {
+        {4, 4, 36, 36}, {0, 0, 60, 50}, {-7, -3, 61, 53}, {3, 50, 7, 0},  // band, 4 wide, bottom to top
+        {9, 9, 12, 40}, {5, 17, 58, 21}, {1, 2, 3, 4},  {20, 50, 61, 0},  // zone to the right edge
+        {13, 6, 14, 30}, {-40, -40, 100, 100}};
+    for (const auto& r : rechtecke) {
+        const auto malen = [&](Canvas& c) {
+            c.StiftFarbe(farben::Weiss);
+            c.MoveTo(0, 25);
+            c.LineTo(60, 25);
+            c.StiftFarbe(farben::Schwarz);
+            c.PinselFarbe(farben::Rot);
+            c.PinselStil(Pinselstil::Kreuzschraffur);
+            c.Rectangle(r[0], r[1], r[2], r[3]);
+        };
+        EXPECT_EQ(Malen(60, 50, malen, Schraffur::Linien), Malen(60, 50, malen, Schraffur::Muster))
+            << r[0] << "," << r[1] << " " << r[2] << "," << r[3];
+    }
+}
+
+// At device pixel ratio 2 every logical pixel is a block of 2 x 2: lines, outlines and fills of
+// whole pixels land on their blocks exactly.
+TEST(QPainterCanvasVerhaeltnis, AtRatio2ALogicalPixelIsATwoByTwoBlock) {
+    const QImage bild = Malen(
+        30, 20,
+        [](Canvas& c) {
+            c.StiftFarbe(farben::Weiss);
+            c.MoveTo(2, 5);
+            c.LineTo(20, 5);  // x 2..19
+            c.MoveTo(25, 18);
+            c.LineTo(25, 1);  // y 18 down to 2
+            c.StiftFarbe(farben::Schwarz);
+            c.PinselFarbe(farben::Gelb);
+            c.Rectangle(3, 8, 9, 14);
+        },
+        Schraffur::Linien, 2.0);
+    ASSERT_EQ(bild.size(), QSize(60, 40));
+    EXPECT_EQ(bild.devicePixelRatio(), 2.0);
+    EXPECT_EQ(Anzahl(bild, QRect(4, 10, 36, 2), Px(farben::Weiss)), 36 * 2) << "two device rows";
+    EXPECT_EQ(Anzahl(bild, bild.rect(), Px(farben::Weiss)), 36 * 2 + 2 * 34);
+    EXPECT_EQ(Anzahl(bild, QRect(50, 4, 2, 34), Px(farben::Weiss)), 2 * 34) << "two device columns";
+    EXPECT_EQ(Anzahl(bild, QRect(6, 16, 12, 12), SchwarzPx), 12 * 12 - 8 * 8) << "outline two pixels wide";
+    EXPECT_EQ(Anzahl(bild, QRect(8, 18, 8, 8), Px(farben::Gelb)), 8 * 8);
+    EXPECT_EQ(Anzahl(bild, bild.rect(), SchwarzPx) + Anzahl(bild, bild.rect(), Px(farben::Gelb)), 12 * 12);
+}
+
+// Fractional ratios: the grid's lines have no gaps and nothing strays between them.
+TEST(QPainterCanvasVerhaeltnis, FractionalRatiosDrawTheGridWithoutGapsOrSeams) {
+    for (const qreal verhaeltnis : {1.25, 1.5, 1.75}) {
+        SCOPED_TRACE(verhaeltnis);
+        const QImage bild = Malen(
+            100, 60,
+            [](Canvas& c) {
+                c.StiftFarbe(farben::Weiss);
+                for (int x = 0; x < 100; x += 18) c.MoveTo(x, 0), c.LineTo(x, 60);
+                for (int y = 0; y < 60; y += 25) c.MoveTo(0, y), c.LineTo(100, y);
+            },
+            Schraffur::Linien, verhaeltnis);
+        ASSERT_EQ(bild.size(), QSize(qCeil(100 * verhaeltnis), qCeil(60 * verhaeltnis)));
+        for (int x = 0; x < 100; x += 18) {
+            const int spalte = qFloor((x + 0.5) * verhaeltnis);
+            EXPECT_EQ(Anzahl(bild, QRect(spalte, 0, 1, bild.height()), Px(farben::Weiss)), bild.height()) << x;
+        }
+        // A device column that is white off the horizontal lines is white all the way down: no
+        // seam between cells, no partial line.
+        const int zwischenzeile = qCeil(1 * verhaeltnis);
+        for (int sx = 0; sx < bild.width(); ++sx) {
+            if (Anzahl(bild, QRect(sx, zwischenzeile, 1, 1), Px(farben::Weiss)) == 0) continue;
+            EXPECT_EQ(Anzahl(bild, QRect(sx, 0, 1, bild.height()), Px(farben::Weiss)), bild.height()) << "column " << sx;
+        }
+    }
+}
+
 TEST(QPainterCanvasEllipse, SolidYellowInsideBlackOutlineWithinTheBox) {
     const QImage bild = Malen(20, 20, [](Canvas& c) {
         c.PinselFarbe(farben::Gelb);
@@ -226,20 +304,41 @@ struct KeineSteuerung : DiagrammSteuerung {
     void RotBereichAktiv(bool) override {}
 };
 
+DiagrammEingabe Beispiel() {
+    DiagrammEingabe e;
+    e.VDiagramm = {170, 236, 303, 359, 405, 441};
+    e.Geschwindigkeit = 101;
+    e.Drehzahl = "4500";
+    e.Schaltpunkt = "7000";
+    e.RoterBereich = "11000";
+    return e;
+}
+
+QImage Diagramm(Schraffur schraffur, qreal verhaeltnis = 1.0) {
+    KeineSteuerung steuerung;
+    return Malen(571, 351, [&](Canvas& c) { DiagrammZeichnen(c, Beispiel(), steuerung); }, schraffur, verhaeltnis);
+}
+
 class QPainterCanvasDiagramm : public testing::Test {
 protected:
-    void SetUp() override {
-        DiagrammEingabe e;
-        e.VDiagramm = {170, 236, 303, 359, 405, 441};
-        e.Geschwindigkeit = 101;
-        e.Drehzahl = "4500";
-        e.Schaltpunkt = "7000";
-        e.RoterBereich = "11000";
-        KeineSteuerung steuerung;
-        bild = Malen(571, 351, [&](Canvas& c) { DiagrammZeichnen(c, e, steuerung); });
-    }
+    void SetUp() override { bild = Diagramm(Schraffur::Muster); }
     QImage bild;
 };
+
+TEST_F(QPainterCanvasDiagramm, ScreenHatchLinesDrawTheSameChart) { EXPECT_EQ(Diagramm(Schraffur::Linien), bild); }
+
+// At ratio 2 the chart is 1142 x 702 device pixels; scaled down by 2 it is the ratio-1 chart up
+// to the pixels along the diagonals and the circle, which the finer raster places differently.
+TEST_F(QPainterCanvasDiagramm, AtRatio2ScaledDownItMatchesRatio1) {
+    const QImage doppelt = Diagramm(Schraffur::Linien, 2.0);
+    ASSERT_EQ(doppelt.size(), QSize(1142, 702));
+    EXPECT_LT(test::AbweichungenImRaster(doppelt, bild, 2), 571 * 351 / 200) << "at most 0.5 % of the pixels";
+    // The grid and the outlines lie exactly on their blocks.
+    EXPECT_EQ(Anzahl(doppelt, QRect(2 * 36, 2 * 10, 2, 2 * 5), Px(farben::Weiss)), 2 * 2 * 5);
+    EXPECT_EQ(Anzahl(doppelt, QRect(2 * 35, 2 * 10, 1, 2 * 5), Px(farben::Weiss)), 0);
+    EXPECT_EQ(Anzahl(doppelt, QRect(2 * 248, 2 * 210, 2, 2), SchwarzPx), 4) << "shift mark outline";
+    EXPECT_EQ(doppelt.pixel(2 * 161, 2 * 249), Px(farben::Gelb));
+}
 
 TEST_F(QPainterCanvasDiagramm, EachGearLineInItsColourAlongItsCourse) {
     const int endY[] = {180, 114, 47, -9, -55, -91};
