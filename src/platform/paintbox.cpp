@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <QtMath>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/qpainter_canvas.h"
@@ -17,12 +18,18 @@ bool Gleich(const Aufruf& a, const Aufruf& b) {
            a.pinsel == b.pinsel && a.stil == b.stil && a.text == b.text;
 }
 
+// Far beyond any area, and far from the ends of int, where a box's arithmetic would overflow.
+constexpr int Fern = 1 << 28;
+const QRect Ueberall(QPoint(-Fern, -Fern), QPoint(Fern, Fern));
+
 // The logical pixels a call may touch, with a pixel to spare for lines between cell centres;
-// a text is measured by nobody here and counts as the whole area.
-QRect Umfang(const Aufruf& a, const QRect& flaeche) {
-    if (a.art == Aufrufart::Text) return flaeche;
-    const QRect kasten(QPoint(std::min(a.x1, a.x2), std::min(a.y1, a.y2)), QPoint(std::max(a.x1, a.x2), std::max(a.y1, a.y2)));
-    return kasten.adjusted(-1, -1, 1, 1) & flaeche;
+// a text is measured by nobody here and may touch anything.
+QRect Umfang(const Aufruf& a) {
+    if (a.art == Aufrufart::Text) return Ueberall;
+    const auto nah = [](int v) { return std::clamp(v, -Fern, Fern); };
+    const QRect kasten(QPoint(nah(std::min(a.x1, a.x2)), nah(std::min(a.y1, a.y2))),
+                       QPoint(nah(std::max(a.x1, a.x2)), nah(std::max(a.y1, a.y2))));
+    return kasten.adjusted(-1, -1, 1, 1);
 }
 
 // Whether a call may touch the box: a line only where it passes, not over its whole bounding box
@@ -85,8 +92,7 @@ void Abspielen(QPainterCanvas& c, const Aufruf& a) {
 // Keeps the drawing calls of one drawing with the pen and brush in force, as they come.
 class Aufnahme : public Canvas {
 public:
-    Aufnahme(std::vector<Aufruf>& aufrufe, std::vector<QRect>& umfang, const QRect& flaeche)
-        : aufrufe_(aufrufe), umfang_(umfang), flaeche_(flaeche) {}
+    Aufnahme(std::vector<Aufruf>& aufrufe, std::vector<QRect>& umfang) : aufrufe_(aufrufe), umfang_(umfang) {}
     void StiftFarbe(Farbe f) override { stift_ = f; }
     void PinselFarbe(Farbe f) override { pinsel_ = f; }
     void PinselStil(Pinselstil s) override { stil_ = s; }
@@ -102,12 +108,11 @@ public:
 private:
     void Aufnehmen(Aufrufart art, int x1, int y1, int x2, int y2, const std::string& text = {}) {
         aufrufe_.push_back(Aufruf{art, x1, y1, x2, y2, stift_, pinsel_, stil_, text});
-        umfang_.push_back(Umfang(aufrufe_.back(), flaeche_));
+        umfang_.push_back(Umfang(aufrufe_.back()));
     }
 
     std::vector<Aufruf>& aufrufe_;
     std::vector<QRect>& umfang_;
-    QRect flaeche_;
     // A fresh window-system surface.
     Farbe stift_ = farben::Schwarz, pinsel_ = farben::Weiss;
     Pinselstil stil_ = Pinselstil::Voll;
@@ -129,7 +134,7 @@ void TPaintBox::Zeichnen(const std::function<void(Canvas&)>& draw) {
             emit w->gezeichnet();
         }
     } auffrischen{this};
-    Aufnahme aufnahme(soll_, umfang_, rect());
+    Aufnahme aufnahme(soll_, umfang_);
     draw(aufnahme);
 }
 
@@ -174,8 +179,8 @@ void TPaintBox::Abgleichen() const {
         for (std::size_t i = 0; i < n; ++i) {
             const bool alt = i < ist_.size(), neu = i < soll_.size();
             if (alt && neu && Gleich(ist_[i], soll_[i])) continue;
-            if (alt) anders.push_back(Umfang(ist_[i], flaeche));
-            if (neu) anders.push_back(umfang_[i]);
+            if (alt) anders.push_back(Umfang(ist_[i]) & flaeche);
+            if (neu) anders.push_back(umfang_[i] & flaeche);
         }
         std::erase_if(anders, [](const QRect& r) { return r.isEmpty(); });
     }
