@@ -28,6 +28,7 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 TForm6::TForm6(Fenster& fenster, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TForm6>()), fenster_(fenster) {
     ui->setupUi(this);
+    ui->Ergebnismemo->setAccessibleName(QStringLiteral("Ergebnis"));
     // Before the settings file fills the fields: only the built-in texts are adapted.
     plattform::FensterEinrichten(*this);
     // Title bar with the system menu and the close box only; the size is fixed.

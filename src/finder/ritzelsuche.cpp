@@ -42,9 +42,9 @@ TRitzelsuche::TRitzelsuche(Fenster& fenster, QWidget* parent)
     ui->B_Drucken->setIconSize(QSize(20, 20));
 
     QTableWidget& tabelle = *ui->TB_Treffer;
-    tabelle.setColumnCount(static_cast<int>(Spaltentitel.size()));
+    tabelle.setColumnCount(static_cast<int>(Suchspaltentitel.size()));
     QStringList titel;
-    for (const char* t : Spaltentitel) titel << QString::fromUtf8(t);
+    for (const char* t : Suchspaltentitel) titel << QString::fromUtf8(t);
     tabelle.setHorizontalHeaderLabels(titel);
     tabelle.verticalHeader()->setVisible(false);
     // Twelve rows fit without scrolling.

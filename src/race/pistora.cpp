@@ -38,6 +38,8 @@ std::string Text(const QLabel* label) { return label->text().toStdString(); }
 TForm7::TForm7(Fenster& fenster, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TForm7>()), fenster_(fenster) {
     ui->setupUi(this);
+    // The weather box's own edit field carries no caption of its own.
+    if (QLineEdit* feld = ui->CBox_Witterung->lineEdit()) feld->setAccessibleName(QStringLiteral("Witterung"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(size());
     // The stand-in for the narrow system font of the original layout: the captions fit their places.

@@ -34,6 +34,8 @@ void TextEinsetzen(QTextEdit* feld, const Hilfetext& text) {
 TForm5::TForm5(Fenster& fenster, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TForm5>()), fenster_(fenster) {
     ui->setupUi(this);
+    // Read-only text fields have no caption of their own for a screen reader.
+    ui->RichEdit0->setAccessibleName(QStringLiteral("Thema"));
     // The stand-in for the narrow system font of the original layout: the captions fit their places.
     QFont schrift = font();
     schrift.setStretch(QFont::Condensed);

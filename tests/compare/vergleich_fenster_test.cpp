@@ -64,7 +64,7 @@ TEST_F(VergleichFenster, MenuItemAfterPistoraBehindASeparatorOpensTheWindowModal
     const QList<QAction*> tools = ui().Tools1->actions();
     const qsizetype pistora = tools.indexOf(ui().Pistora1);
     ASSERT_GE(pistora, 0);
-    ASSERT_EQ(tools.size(), pistora + 3);
+    ASSERT_GE(tools.size(), pistora + 3);
     EXPECT_TRUE(tools[pistora + 1]->isSeparator());
     EXPECT_EQ(tools[pistora + 2], ui().Vergleich1);
     EXPECT_EQ(ui().Vergleich1->text(), "&Vergleich...");

@@ -19,6 +19,9 @@ protected:
     void oeffnen() {
         starten();
         form1().show();
+        // The export's region follows the window's width, and the offscreen frame taken off the
+        // outer size is not the same in logical pixels at both ratios: both runs get one width.
+        form1().resize(791, 596);
         QTest::mouseClick(ui().B_Berechnen, Qt::LeftButton);
     }
     QByteArray exportieren() {

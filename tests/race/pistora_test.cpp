@@ -266,7 +266,8 @@ TEST_F(Pistora, InfoWindowStaysBesideTheSheetAndClosesWithIt) {
     EXPECT_TRUE(info().isWindow());
     schliessen();
     EXPECT_FALSE(info().isVisible());
-    EXPECT_EQ(Anzahl(bild, bild.rect(), grund), bild.width() * bild.height()) << "the chart area is cleared";
+    const QImage& danach = ui().PaintBox1->Bild();
+    EXPECT_EQ(Anzahl(danach, danach.rect(), grund), danach.width() * danach.height()) << "the chart area is cleared";
 }
 
 TEST_F(Pistora, ClosingWithoutTheInfoWindowOpenIsNoError) {

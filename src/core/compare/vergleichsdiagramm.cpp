@@ -3,27 +3,23 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/canvas/koordinaten.h"
 #include "core/numeric/konvertierung.h"
 
 namespace tarvolin {
 
 namespace {
 
-// Far outside any surface, yet small enough that sums of coordinates stay within int.
-constexpr long double Grenze = 100'000'000.0L;
-
-int Koordinate(long double wert) { return static_cast<int>(RoundEven(std::clamp(wert, -Grenze, Grenze))); }
-
-int X(const Diagrammlage& l, long double upm) { return l.rahmen.links + Koordinate(upm / l.upmProPunkt); }
+int X(const Diagrammlage& l, long double upm) { return l.rahmen.links + KoordinateGerundet(upm / l.upmProPunkt); }
 int Y(const Diagrammlage& l, long double kmh) {
-    return Koordinate(static_cast<long double>(l.rahmen.unten) - kmh * l.punkteProKmh);
+    return KoordinateGerundet(static_cast<long double>(l.rahmen.unten) - kmh * l.punkteProKmh);
 }
 
 void Gitter(Canvas& c, const Diagrammlage& l) {
     const Rahmen& r = l.rahmen;
     c.StiftFarbe(l.gitter);
     for (int k = 0;; ++k) {
-        const int x = r.links + Koordinate(k * l.gitterX);
+        const int x = r.links + KoordinateGerundet(k * l.gitterX);
         if (x > r.rechts) break;
         c.MoveTo(x, r.oben);
         c.LineTo(x, r.unten + 1);

@@ -9,10 +9,10 @@ namespace {
 
 constexpr int Links = 200, Wertzeile = 250, Zeilenabstand = 50;
 // Left edge of each column; the widest texts of a column fit before the next at 8 points, 300 dpi.
-constexpr int Spalten[Spaltentitel.size()] = {200, 320, 510, 690, 950, 1220, 1490, 1700, 1920};
+constexpr int Spalten[Suchspaltentitel.size()] = {200, 320, 510, 690, 950, 1220, 1490, 1700, 1920};
 
 void Zeile(Canvas& c, int y, const std::vector<std::string>& zellen) {
-    for (std::size_t i = 0; i < zellen.size() && i < Spaltentitel.size(); ++i) c.TextOut(Spalten[i], y, zellen[i]);
+    for (std::size_t i = 0; i < zellen.size() && i < Suchspaltentitel.size(); ++i) c.TextOut(Spalten[i], y, zellen[i]);
 }
 
 }  // namespace
@@ -30,7 +30,7 @@ void SuchSeiteZeichnen(Canvas& c, const SuchAusdruck& a) {
     c.TextOut(Wertzeile, y, a.Ziel);
     y += 2 * Zeilenabstand;
 
-    Zeile(c, y, std::vector<std::string>(Spaltentitel.begin(), Spaltentitel.end()));
+    Zeile(c, y, std::vector<std::string>(Suchspaltentitel.begin(), Suchspaltentitel.end()));
     y += Zeilenabstand;
     for (const auto& zeile : a.Zeilen) {
         Zeile(c, y, zeile);

@@ -26,11 +26,11 @@ struct SuchTexte {
 // that is no number throws EConvertError with the standard message; an empty target throws Fehler.
 SuchEingabe SuchEingabeLesen(const SuchTexte& texte, const Regionaleinstellungen& regional);
 
-inline constexpr std::array<const char*, 9> Spaltentitel = {
+inline constexpr std::array<const char*, 9> Suchspaltentitel = {
     "Ritzel", "Kettenrad", "Sekundär", "Änderung (%)", "Vmax (km/h)",
     "Kette (Glieder)", "Glieder +/-", "Achse (mm)", "Hinweis"};
 
-// One row's cells in the order of Spaltentitel. Signed columns carry "+" or "-" unless they show 0.
+// One row's cells in the order of Suchspaltentitel. Signed columns carry "+" or "-" unless they show 0.
 std::vector<std::string> Trefferzeile(const Treffer& treffer, double grenzeMm, char dezimaltrenner);
 
 // The word beside the percentage: "kürzer" for a higher secondary ratio, "länger" for a lower one,
