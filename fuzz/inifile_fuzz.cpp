@@ -102,6 +102,13 @@ std::string Name(FuzzedDataProvider& fdp, const std::vector<std::string>& namen)
     return name;
 }
 
+// The same name for the profile rules: ASCII letters in the other case, blanks around.
+std::string AndereSchreibung(std::string name) {
+    for (char& c : name)
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) c = static_cast<char>(c ^ 0x20);
+    return " " + name + "\t";
+}
+
 struct Geschrieben {
     enum Art { Text, Zahl, Wahrheit } art = Text;
     std::string abschnitt, schluessel, wert;
@@ -168,15 +175,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     }
 
     for (const auto& [name, g] : erwartet) {
+        const std::string abschnitt = AndereSchreibung(g.abschnitt), schluessel = AndereSchreibung(g.schluessel);
         switch (g.art) {
             case Geschrieben::Text:
-                PRUEFEN(ini.ReadString(g.abschnitt, g.schluessel, "\x01" "fehlt") == GelesenerWert(g.wert));
+                PRUEFEN(ini.ReadString(abschnitt, schluessel, "\x01" "fehlt") == GelesenerWert(g.wert));
                 break;
             case Geschrieben::Zahl:
-                PRUEFEN(ini.ReadInteger(g.abschnitt, g.schluessel, ~g.zahl) == g.zahl);
+                PRUEFEN(ini.ReadInteger(abschnitt, schluessel, ~g.zahl) == g.zahl);
                 break;
             case Geschrieben::Wahrheit:
-                PRUEFEN(ini.ReadBool(g.abschnitt, g.schluessel, g.zahl == 0) == (g.zahl != 0));
+                PRUEFEN(ini.ReadBool(abschnitt, schluessel, g.zahl == 0) == (g.zahl != 0));
                 break;
         }
     }
