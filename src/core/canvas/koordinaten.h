@@ -11,9 +11,9 @@
 //
 // The clamp lies far outside any surface (a page at 1200 dpi is about 14,000 dots across), so a
 // realistic picture is drawn exactly as without it and an absurd value draws a line that leaves
-// the surface. It is also small enough that such arithmetic after it, an origin plus factors up to
-// 1000 times the value, stays far inside int, and that a surface never sees a coordinate its own
-// fixed-point arithmetic cannot hold.
+// the surface. It is also small enough that such arithmetic after it, an origin plus up to 1000
+// times the value, stays inside int (10^9 < 2^31), and that a painting surface is never handed a
+// coordinate near the ends of int, where its own arithmetic would overflow.
 #include <concepts>
 #include <utility>
 
