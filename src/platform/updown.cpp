@@ -28,7 +28,8 @@ void TUpDown::setAssociate(QLineEdit* feld) {
 }
 
 bool TUpDown::eventFilter(QObject* objekt, QEvent* ereignis) {
-    if (objekt != feld_ || ereignis->type() != QEvent::KeyPress || !isEnabled()) return false;
+    // The type first: a field being destroyed still sends events, and is no QLineEdit any more.
+    if (ereignis->type() != QEvent::KeyPress || objekt != feld_.get() || !isEnabled()) return false;
     const auto* taste = static_cast<QKeyEvent*>(ereignis);
     const Qt::KeyboardModifiers andere = taste->modifiers() & ~Qt::KeypadModifier;
     if (andere != Qt::NoModifier) return false;
