@@ -195,9 +195,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         PRUEFEN(dateiDa ? neu == alt : !fs::exists(datei));
         return 0;
     }
-    // Written whole with CR LF after every line.
-    PRUEFEN(neu.ends_with("\r\n"));
-    for (std::size_t p = neu.find('\n'); p != std::string::npos; p = neu.find('\n', p + 1)) PRUEFEN(neu[p - 1] == '\r');
+    // A new file gets CR LF after every line; an existing one keeps its own line endings, which the
+    // line comparison below reads either way.
+    if (!dateiDa) {
+        PRUEFEN(neu.ends_with("\r\n"));
+        for (std::size_t p = neu.find('\n'); p != std::string::npos; p = neu.find('\n', p + 1))
+            PRUEFEN(neu[p - 1] == '\r');
+    }
 
     const std::vector<std::string> neueZeilen = Zeilen(neu);
     std::size_t a = 0;
