@@ -9,20 +9,8 @@ anfang=$(date +%s)
 fuzz_sekunden=${FUZZ_SEKUNDEN:-30}
 kerne=$(nproc)
 
-# The usual set-up first (packages, normal build), then what only this run needs.
-bash scripts/setup.sh
-pakete=(clang libclang-rt-14-dev)
-fehlend=()
-for paket in "${pakete[@]}"; do
-  dpkg-query -W -f='${Status}' "$paket" 2>/dev/null | grep -q 'install ok installed' || fehlend+=("$paket")
-done
-if ((${#fehlend[@]})); then
-  echo "Installing: ${fehlend[*]}"
-  als_root=()
-  if [ "$(id -u)" -ne 0 ]; then als_root=(sudo); fi
-  "${als_root[@]}" apt-get update -qq
-  "${als_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${fehlend[@]}"
-fi
+# The usual set-up (packages, normal build) with what only this run needs: clang and its runtimes.
+bash scripts/setup.sh clang libclang-rt-14-dev
 
 cmake_gemeinsam=(-G Ninja)
 if command -v ccache >/dev/null; then cmake_gemeinsam+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi

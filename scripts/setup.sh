@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Installs what a fresh Debian 12 machine lacks, then configures and builds Tarvolin in build/.
+# Installs what a fresh Debian 12 machine lacks (and the packages named as arguments), then
+# configures and builds Tarvolin in build/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # fonts-liberation2: the print face; libqt6svg6: the window icon; dpkg-dev and desktop-file-utils:
 # building and checking the Debian package.
 pakete=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n libqt6svg6 fonts-liberation2 libgtest-dev libgmock-dev
-        libbenchmark-dev poppler-utils dpkg-dev desktop-file-utils)
+        libbenchmark-dev poppler-utils dpkg-dev desktop-file-utils "$@")
 fehlend=()
 for paket in "${pakete[@]}"; do
   dpkg-query -W -f='${Status}' "$paket" 2>/dev/null | grep -q 'install ok installed' || fehlend+=("$paket")

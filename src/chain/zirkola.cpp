@@ -7,6 +7,7 @@
 #include "app/tform1.h"
 #include "chain/chainhelp.h"
 #include "core/chain/rechnung.h"
+#include "platform/fenstergroesse.h"
 #include "platform/desktop.h"
 #include "platform/fenstereinrichtung.h"
 #include "platform/knopfbilder.h"
@@ -64,12 +65,7 @@ void TForm6::FormCreate() { LoadIni(); }
 void TForm6::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous()) return;  // restored by the window system, not opened
-    if (fenster_.Form1) {
-        // Centred over the main window.
-        QRect platz = frameGeometry();
-        platz.moveCenter(fenster_.Form1->frameGeometry().center());
-        move(platz.topLeft());
-    }
+    if (fenster_.Form1) plattform::UeberFensterZentrieren(*this, *fenster_.Form1);
     plattform::Schutz([this] { FormShow(); });
 }
 

@@ -8,6 +8,7 @@
 #include "chain/zirkola.h"
 #include "core/fehler.h"
 #include "core/finder/tabelle.h"
+#include "platform/fenstergroesse.h"
 #include "platform/knopfbilder.h"
 #include "platform/regional.h"
 #include "platform/steuerelemente.h"
@@ -72,11 +73,7 @@ TRitzelsuche::~TRitzelsuche() = default;
 void TRitzelsuche::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous()) return;  // restored by the window system, not opened
-    if (fenster_.Form1) {
-        QRect platz = frameGeometry();
-        platz.moveCenter(fenster_.Form1->frameGeometry().center());
-        move(platz.topLeft());
-    }
+    if (fenster_.Form1) plattform::UeberFensterZentrieren(*this, *fenster_.Form1);
     plattform::Schutz([this] { FormShow(); });
 }
 

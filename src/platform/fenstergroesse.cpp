@@ -94,4 +94,10 @@ void Zentrieren(QWidget& fenster) {
                      .topLeft());
 }
 
+void UeberFensterZentrieren(QWidget& fenster, const QWidget& ueber) {
+    QRect platz = fenster.frameGeometry();
+    platz.moveCenter(ueber.frameGeometry().center());
+    fenster.move(platz.topLeft());
+}
+
 }  // namespace tarvolin::plattform

@@ -21,4 +21,7 @@ QSize Aussengroesse(const QWidget& fenster);
 // Places a window so that its outer frame is centred on the screen's available area.
 void Zentrieren(QWidget& fenster);
 
+// Places a window so that its outer frame is centred over another window's outer frame.
+void UeberFensterZentrieren(QWidget& fenster, const QWidget& ueber);
+
 }  // namespace tarvolin::plattform
