@@ -32,13 +32,14 @@ std::string_view Getrimmt(std::string_view t) {
     return t.substr(anfang, t.find_last_not_of(" \t") - anfang + 1);
 }
 
-// Lines as the file holds them: split at LF, one CR before it dropped, a last line without end kept.
+// Lines as the file holds them: split at LF, one CR before it dropped, a last line without end kept
+// whole (a CR there is not a line end, so it stays part of the line).
 std::vector<std::string> Zeilen(std::string_view text) {
     std::vector<std::string> zeilen;
     while (!text.empty()) {
         const auto ende = text.find('\n');
         std::string_view zeile = text.substr(0, ende);
-        if (zeile.ends_with('\r')) zeile.remove_suffix(1);
+        if (ende != std::string_view::npos && zeile.ends_with('\r')) zeile.remove_suffix(1);
         zeilen.emplace_back(zeile);
         text.remove_prefix(ende == std::string_view::npos ? text.size() : ende + 1);
     }
@@ -204,9 +205,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     }
 
     const std::vector<std::string> neueZeilen = Zeilen(neu);
+    // An old last line without a line end gets one when lines follow it; a CR it ended with then
+    // reads as part of that CR LF, so the line may come back one CR shorter.
+    const bool offenesEnde = !alt.empty() && !alt.ends_with('\n') && alt.ends_with('\r');
+    const auto ueberlebt = [&](std::size_t a, const std::string& zeile) {
+        if (Ueberlebt(alteZeilen[a], zeile)) return true;
+        if (!offenesEnde || a + 1 != alteZeilen.size()) return false;
+        const std::string ohneCr = alteZeilen[a].substr(0, alteZeilen[a].size() - 1);
+        return Ueberlebt(ohneCr, zeile);
+    };
     std::size_t a = 0;
     for (const std::string& zeile : neueZeilen) {
-        if (a < alteZeilen.size() && Ueberlebt(alteZeilen[a], zeile)) {
+        if (a < alteZeilen.size() && ueberlebt(a, zeile)) {
             ++a;
         } else {
             // Added: a key line, a section header, or the blank line before a new section.

@@ -223,7 +223,11 @@ INSTANTIATE_TEST_SUITE_P(
         Schreibfall{"a CR inside a line and blanks at its end stay", "[A]\r\n; a\rb  \r\nx=1\r\n", "A", "x", "2",
                     "[A]\r\n; a\rb  \r\nx=2\r\n"},
         Schreibfall{"a file of blank lines only gets the section after them", "\n\n", "A", "x", "1",
-                    "\n\n[A]\nx=1\n"}),
+                    "\n\n[A]\nx=1\n"},
+        Schreibfall{"a last line ending in a lone CR keeps its bytes when a section follows", "[A]\r\n;x\r", "B",
+                    "y", "2", "[A]\r\n;x\r\r\n\r\n[B]\r\ny=2\r\n"},
+        Schreibfall{"a header ending in a lone CR at the end of an LF file keeps its bytes", "[A]\nx=1\n[B\r", "C",
+                    "y", "2", "[A]\nx=1\n[B\r\n\n[C]\ny=2\n"}),
     [](const auto& info) { return "Fall" + std::to_string(info.index); });
 
 INSTANTIATE_TEST_SUITE_P(
