@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# fonts-liberation2: the print face; libqt6svg6: the window icon; dpkg-dev and desktop-file-utils:
+# fonts-liberation2: the print face; libqt6svg6: the test that holds the icon pictures to the SVG; dpkg-dev and desktop-file-utils:
 # building and checking the Debian package.
 pakete=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n libqt6svg6 fonts-liberation2 libgtest-dev libgmock-dev
         libbenchmark-dev poppler-utils dpkg-dev desktop-file-utils "$@")

@@ -7,7 +7,10 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <unistd.h>
+
 #include <algorithm>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -91,11 +94,46 @@ void BM_Tastendruck_LeeresFeld(benchmark::State& state) {
     Messen(state, leer->feld);
 }
 
+// Resident memory in kB, from /proc/self/statm.
+long RssKb() {
+    std::ifstream statm("/proc/self/statm");
+    long gesamt = 0, resident = 0;
+    statm >> gesamt >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// 100 000 keystrokes in one run: the resident memory at the end against the start, once the
+// first 1000 have filled every cache.
+void Dauerlauf(benchmark::State& state, QLineEdit* feld) {
+    bool loeschen = true;
+    for (int i = 0; i < 1000; ++i, loeschen = !loeschen) Tippen(feld, loeschen);
+    const long vorher = RssKb();
+    for (auto _ : state) {
+        Tippen(feld, loeschen);
+        loeschen = !loeschen;
+    }
+    if (!loeschen) Tippen(feld, false);
+    state.counters["rss_kb_vorher"] = static_cast<double>(vorher);
+    state.counters["rss_kb_zuwachs"] = static_cast<double>(RssKb() - vorher);
+}
+
+void BM_Dauerlauf_Drehzahl(benchmark::State& state) {
+    if (!programm) programm = std::make_unique<Programm>();
+    Dauerlauf(state, programm->fenster->Form1->ui->Edit14);
+}
+
+void BM_Dauerlauf_LeeresFeld(benchmark::State& state) {
+    if (!leer) leer = std::make_unique<LeeresFenster>();
+    Dauerlauf(state, leer->feld);
+}
+
 // 9 runs of 1000 keystrokes each, the two benchmarks' runs interleaved; the medians count.
 BENCHMARK(BM_Tastendruck_Drehzahl)->Iterations(1000)->Repetitions(9)->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Tastendruck_LeeresFeld)->Iterations(1000)->Repetitions(9)->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Dauerlauf_Drehzahl)->Iterations(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Dauerlauf_LeeresFeld)->Iterations(100000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

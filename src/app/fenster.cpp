@@ -14,7 +14,19 @@
 #include "tools/hilfe.h"
 #include "platform/fenstereinrichtung.h"
 
-#include <initializer_list>
+namespace {
+
+// Every window gets what the desktop gives all windows as soon as it exists.
+template <class T>
+void Vorbereiten(BeiBedarf<T>& platz, Fenster& fenster) {
+    platz.setzeHersteller([&fenster] {
+        auto neu = std::make_unique<T>(fenster);
+        tarvolin::plattform::FensterEinrichten(*neu);
+        return neu;
+    });
+}
+
+}  // namespace
 
 Fenster::Fenster() = default;
 
@@ -35,23 +47,17 @@ Fenster::~Fenster() {
 }
 
 void Fenster::erzeugen() {
+    // The main window got the desktop's settings while it was made, before it loaded its own.
     Form1 = std::make_unique<TForm1>(*this);
-    Form2 = std::make_unique<TForm2>(*this);
-    Form3 = std::make_unique<TForm3>(*this);
-    Form4 = std::make_unique<TForm4>(*this);
-    Form5 = std::make_unique<TForm5>(*this);
-    Form6 = std::make_unique<TForm6>(*this);
-    Form7 = std::make_unique<TForm7>(*this);
-    Form8 = std::make_unique<TForm8>(*this);
-    Form9 = std::make_unique<TForm9>(*this);
-    Form10 = std::make_unique<TForm10>(*this);
-    Vergleich = std::make_unique<TVergleich>(*this);
-    Ritzelsuche = std::make_unique<TRitzelsuche>(*this);
-    // Every window gets what the desktop gives all windows; the main window got it while it was
-    // created, before it loaded its settings, and is left as it is.
-    for (QWidget* fenster : std::initializer_list<QWidget*>{Form1.get(), Form2.get(), Form3.get(), Form4.get(),
-                                                            Form5.get(), Form6.get(), Form7.get(), Form8.get(),
-                                                            Form9.get(), Form10.get(),
-                                                             Vergleich.get(), Ritzelsuche.get()})
-        tarvolin::plattform::FensterEinrichten(*fenster);
+    Vorbereiten(Form2, *this);
+    Vorbereiten(Form3, *this);
+    Vorbereiten(Form4, *this);
+    Vorbereiten(Form5, *this);
+    Vorbereiten(Form6, *this);
+    Vorbereiten(Form7, *this);
+    Vorbereiten(Form8, *this);
+    Vorbereiten(Form9, *this);
+    Vorbereiten(Form10, *this);
+    Vorbereiten(Vergleich, *this);
+    Vorbereiten(Ritzelsuche, *this);
 }

@@ -1,5 +1,7 @@
 #pragma once
-// The program's ten windows, created at start in a fixed order and living until it ends.
+// The program's windows: the main window made at start, every other one when it is first needed
+// (a menu item, a button), and all of them living until the program ends.
+#include <functional>
 #include <memory>
 
 class TForm1;
@@ -15,26 +17,45 @@ class TForm10;
 class TVergleich;
 class TRitzelsuche;
 
+// A window made on first access, ready as if made at start (its settings loaded, the desktop's
+// settings applied). Testing it as a truth value asks whether it was made, and makes nothing.
+template <class T>
+class BeiBedarf {
+public:
+    T* get() {
+        if (!fenster_ && machen_) fenster_ = machen_();
+        return fenster_.get();
+    }
+    T* operator->() { return get(); }
+    T& operator*() { return *get(); }
+    explicit operator bool() const { return fenster_ != nullptr; }
+    void reset() { fenster_.reset(); }
+    void setzeHersteller(std::function<std::unique_ptr<T>()> machen) { machen_ = std::move(machen); }
+
+private:
+    std::function<std::unique_ptr<T>()> machen_;
+    std::unique_ptr<T> fenster_;
+};
+
 struct Fenster {
     Fenster();
     ~Fenster();
     Fenster(const Fenster&) = delete;
     Fenster& operator=(const Fenster&) = delete;
 
-    // Creates the windows in order: main window, info, PS-kW, km/h-mph, help, chain tool,
-    // race sheet, chain tool info, race sheet info, metric-inch; then the comparison.
+    // Makes the main window, which loads its settings; the others follow when first used.
     void erzeugen();
 
     std::unique_ptr<TForm1> Form1;
-    std::unique_ptr<TForm2> Form2;
-    std::unique_ptr<TForm3> Form3;
-    std::unique_ptr<TForm4> Form4;
-    std::unique_ptr<TForm5> Form5;
-    std::unique_ptr<TForm6> Form6;
-    std::unique_ptr<TForm7> Form7;
-    std::unique_ptr<TForm8> Form8;
-    std::unique_ptr<TForm9> Form9;
-    std::unique_ptr<TForm10> Form10;
-    std::unique_ptr<TVergleich> Vergleich;  // the comparison of two set-ups, beyond the ten
-    std::unique_ptr<TRitzelsuche> Ritzelsuche;  // created after the ten
+    BeiBedarf<TForm2> Form2;    // info
+    BeiBedarf<TForm3> Form3;    // PS-kW
+    BeiBedarf<TForm4> Form4;    // km/h-mph
+    BeiBedarf<TForm5> Form5;    // help
+    BeiBedarf<TForm6> Form6;    // chain tool
+    BeiBedarf<TForm7> Form7;    // race sheet
+    BeiBedarf<TForm8> Form8;    // chain tool info
+    BeiBedarf<TForm9> Form9;    // race sheet info
+    BeiBedarf<TForm10> Form10;  // metric-inch
+    BeiBedarf<TVergleich> Vergleich;      // the comparison of two set-ups
+    BeiBedarf<TRitzelsuche> Ritzelsuche;  // the sprocket finder
 };

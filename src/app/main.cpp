@@ -1,4 +1,4 @@
-// Start-up: the application object, the ten windows, the message loop.
+// Start-up: the application object, the main window (the others follow on first use), the message loop.
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QTranslator>

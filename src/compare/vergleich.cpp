@@ -14,6 +14,7 @@
 #include "core/storage/datensatz.h"
 #include "platform/desktop.h"
 #include "platform/drucker.h"
+#include "platform/fenstergroesse.h"
 #include "platform/regional.h"
 #include "platform/steuerelemente.h"
 #include "ui_tform1.h"
@@ -78,6 +79,7 @@ TVergleich::TVergleich(Fenster& fenster, QWidget* parent)
     Ereignis(ui->B_Schliessen, &QPushButton::clicked, this, &TVergleich::B_SchliessenClick);
     // Every way of closing (button, title bar, Escape) ends here.
     Ereignis(this, &QDialog::finished, this, &TVergleich::FormClose);
+    plattform::InnengroesseBehalten(*this);
 }
 
 TVergleich::~TVergleich() = default;

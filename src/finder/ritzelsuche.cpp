@@ -66,6 +66,7 @@ TRitzelsuche::TRitzelsuche(Fenster& fenster, QWidget* parent)
     Ereignis(ui->B_Drucken, &QPushButton::clicked, this, &TRitzelsuche::B_DruckenClick);
     Ereignis(ui->B_Close, &QPushButton::clicked, this, &TRitzelsuche::B_CloseClick);
     ui->E_Aenderung->setFocus();
+    plattform::InnengroesseBehalten(*this);
 }
 
 TRitzelsuche::~TRitzelsuche() = default;
@@ -87,12 +88,11 @@ void TRitzelsuche::FormShow() {
     ui->E_LetzterGang->setText(haupt.Edit12->text());
     ui->E_RotBereich->setText(haupt.EditRotBereich->text());
     ui->E_Schlupf->setText(haupt.E_Schlupf->text());
-    if (fenster_.Form6) {
-        const Ui::TForm6& kette = *fenster_.Form6->ui;
-        if (Gesetzt(kette.E_Glieder_alt)) ui->E_Glieder->setText(kette.E_Glieder_alt->text());
-        if (Gesetzt(kette.E_Gliedlaenge)) ui->E_Gliedlaenge->setText(kette.E_Gliedlaenge->text());
-        if (Gesetzt(kette.E_Solldurchhang)) ui->E_Durchhang->setText(kette.E_Solldurchhang->text());
-    }
+    // The chain tool's values, as its settings file left them if it was not open yet.
+    const Ui::TForm6& kette = *fenster_.Form6->ui;
+    if (Gesetzt(kette.E_Glieder_alt)) ui->E_Glieder->setText(kette.E_Glieder_alt->text());
+    if (Gesetzt(kette.E_Gliedlaenge)) ui->E_Gliedlaenge->setText(kette.E_Gliedlaenge->text());
+    if (Gesetzt(kette.E_Solldurchhang)) ui->E_Durchhang->setText(kette.E_Solldurchhang->text());
     fuellen_ = false;
     Suchen();
 }

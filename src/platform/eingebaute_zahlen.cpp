@@ -1,7 +1,6 @@
 #include "platform/eingebaute_zahlen.h"
 
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QWidget>
 
 #include "platform/regional.h"
@@ -9,9 +8,18 @@
 namespace tarvolin::plattform {
 namespace {
 
+// [+-]digits,digits
 bool KommaZahl(const QString& text) {
-    static const QRegularExpression muster(QStringLiteral("^[+-]?[0-9]+,[0-9]+$"));
-    return muster.match(text).hasMatch();
+    qsizetype i = 0;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) ++i;
+    const auto ziffern = [&] {
+        const qsizetype anfang = i;
+        while (i < text.size() && text[i] >= u'0' && text[i] <= u'9') ++i;
+        return i > anfang;
+    };
+    if (!ziffern() || i == text.size() || text[i] != u',') return false;
+    ++i;
+    return ziffern() && i == text.size();
 }
 
 }  // namespace

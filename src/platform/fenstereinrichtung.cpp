@@ -38,12 +38,15 @@ void FensterEinrichten(QWidget& fenster) {
     if (fenster.findChild<QObject*>(QString::fromLatin1(EinrichtungName), Qt::FindDirectChildrenOnly)) return;
     new Zugangspflege(fenster);
     EingebauteZahlenAnpassen(fenster);
-    if (!Aussengroesse(fenster).isValid()) Aussengroesse(fenster, fenster.size());
+    if (!Aussengroesse(fenster).isValid() && !BehaeltInnengroesse(fenster)) Aussengroesse(fenster, fenster.size());
     Zugaenglich(fenster);
 }
 
 void AnwendungEinrichten() {
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/tarvolin/tarvolin.svg")));
+    QIcon symbol;
+    for (int seite : SymbolGroessen)
+        symbol.addFile(QStringLiteral(":/tarvolin/symbole/tarvolin-%1.png").arg(seite), QSize(seite, seite));
+    QGuiApplication::setWindowIcon(symbol);
     // Lets the desktop find the icon and the entry of a running window (Wayland, task bars).
     QGuiApplication::setDesktopFileName(QStringLiteral("tarvolin"));
 }

@@ -18,4 +18,7 @@ void FensterEinrichten(QWidget& fenster);
 // and the name of its desktop entry.
 void AnwendungEinrichten();
 
+// The sizes the icon comes in, pictures of ":/tarvolin/tarvolin.svg" in ":/tarvolin/symbole/".
+inline constexpr int SymbolGroessen[] = {16, 24, 32, 48, 64};
+
 }  // namespace tarvolin::plattform

@@ -15,6 +15,7 @@ namespace {
 
 constexpr const char* AussengroesseName = "tarvolinAussengroesse";
 constexpr const char* AnpassungName = "tarvolinRahmenanpassung";
+constexpr const char* InnengroesseName = "tarvolinInnengroesse";
 
 // Watches a window from each show until its frame is known: a window manager adds the frame
 // only after the window is mapped, so its margins are asked for a little while after showing.
@@ -84,6 +85,9 @@ void Aussengroesse(QWidget& fenster, QSize aussen) {
 }
 
 QSize Aussengroesse(const QWidget& fenster) { return fenster.property(AussengroesseName).toSize(); }
+
+void InnengroesseBehalten(QWidget& fenster) { fenster.setProperty(InnengroesseName, true); }
+bool BehaeltInnengroesse(const QWidget& fenster) { return fenster.property(InnengroesseName).toBool(); }
 
 void Zentrieren(QWidget& fenster) {
     QScreen* bildschirm = fenster.screen() ? fenster.screen() : QGuiApplication::primaryScreen();

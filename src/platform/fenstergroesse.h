@@ -18,6 +18,11 @@ void Aussengroesse(QWidget& fenster, QSize aussen);
 // The outer size given to a window; an invalid size when none was given.
 QSize Aussengroesse(const QWidget& fenster);
 
+// Marks a window whose designed size is its client area (the windows laid out beyond the original
+// ten fill theirs to the edge): it gets no outer size, and the frame comes on top.
+void InnengroesseBehalten(QWidget& fenster);
+bool BehaeltInnengroesse(const QWidget& fenster);
+
 // Places a window so that its outer frame is centred on the screen's available area.
 void Zentrieren(QWidget& fenster);
 

@@ -130,7 +130,9 @@ void TPaintBox::Zeichnen(const std::function<void(Canvas&)>& draw) {
     struct Auffrischen {
         TPaintBox* w;
         ~Auffrischen() {
-            w->Abgleichen();
+            // A hidden area (the settings loading before the window shows) catches up at its first
+            // paint or when its picture is asked for.
+            if (w->isVisible()) w->Abgleichen();
             emit w->gezeichnet();
         }
     } auffrischen{this};

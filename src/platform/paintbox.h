@@ -21,7 +21,8 @@ public:
     explicit TPaintBox(QWidget* parent = nullptr);
 
     // Draws onto the area, clipped to it, each drawing starting like a fresh window-system surface
-    // (black pen, white solid brush); what was drawn stays also when draw throws.
+    // (black pen, white solid brush); what was drawn stays also when draw throws. A hidden area
+    // keeps the calls only; its picture follows when it is painted or asked for.
     void Zeichnen(const std::function<void(Canvas&)>& draw);
     // Shows the background of the panel beneath: the area is empty until the next drawing.
     void Loeschen();

@@ -1,7 +1,6 @@
 #include "platform/regional.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 #include <optional>
 
 namespace tarvolin::plattform {
@@ -23,10 +22,20 @@ bool neutral(const QString& name) {
     return name == "C" || name == "POSIX" || name.startsWith("C.") || name.startsWith("POSIX.");
 }
 
-QString ohneZeitzone(QString format) {
-    // "HH:mm:ss t" -> "HH:mm:ss": the long time is written without the zone's name.
-    format.remove(QRegularExpression(QStringLiteral("\\s*t+\\s*")));
-    return format.trimmed();
+QString ohneZeitzone(const QString& format) {
+    // "HH:mm:ss t" -> "HH:mm:ss": the long time is written without the zone's name, and without
+    // the blanks around it.
+    QString ohne;
+    for (qsizetype i = 0; i < format.size();) {
+        if (format[i] != u't') {
+            ohne += format[i++];
+            continue;
+        }
+        while (!ohne.isEmpty() && ohne.back().isSpace()) ohne.chop(1);
+        while (i < format.size() && format[i] == u't') ++i;
+        while (i < format.size() && format[i].isSpace()) ++i;
+    }
+    return ohne.trimmed();
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QWidget>
-#include <QRegularExpression>
 
 namespace tarvolin::plattform {
 namespace {
@@ -16,9 +15,15 @@ namespace {
 // Marks a name taken from a hint, so that it follows the hint when it changes.
 constexpr const char* NameAusHinweis = "tarvolinNameAusHinweis";
 
-QString OhneKuerzel(QString text) {
-    text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-    return text.replace(QStringLiteral("&&"), QStringLiteral("&")).trimmed();
+// "&x" marks a shortcut, "&&" is a literal ampersand.
+QString OhneKuerzel(const QString& text) {
+    QString ohne;
+    ohne.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && ++i == text.size()) break;
+        ohne += text[i];
+    }
+    return ohne.trimmed();
 }
 
 void PictureButtonBenennen(QAbstractButton& knopf) {

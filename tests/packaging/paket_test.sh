@@ -26,7 +26,7 @@ grep -q '^-rwxr-xr-x .* ./usr/bin/tarvolin$' <<<"$inhalt" || fehler "Programm ni
 [ "$(dpkg-deb -f "$paket" Package)" = tarvolin ] || fehler "Paketname"
 [ "$(dpkg-deb -f "$paket" Version)" = 2.2 ] || fehler "Version"
 abhaengig=$(dpkg-deb -f "$paket" Depends)
-for noetig in fonts-liberation2 qt6-translations-l10n libqt6svg6 libqt6widgets6 libqt6printsupport6 libc6 libstdc++6; do
+for noetig in fonts-liberation2 qt6-translations-l10n libqt6widgets6 libqt6printsupport6 libc6 libstdc++6; do
   grep -qF -e ", $noetig " -e ", $noetig," <<<", $abhaengig," || fehler "Depends ohne $noetig: $abhaengig"
 done
 

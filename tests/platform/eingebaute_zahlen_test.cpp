@@ -40,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Fall{"+12,50", '.', "+12.50"}, Fall{"17", '.', "17"}, Fall{"", '.', ""},
                       Fall{"1,5x", '.', "1,5x"}, Fall{"1,2,3", '.', "1,2,3"}, Fall{",5", '.', ",5"},
                       Fall{"12,5 bar", '.', "12,5 bar"}, Fall{"Reifen 1,84", '.', "Reifen 1,84"},
-                      Fall{"1.84", ',', "1.84"}));
+                      Fall{"1.84", ',', "1.84"}, Fall{"5,", '.', "5,"}, Fall{"-,5", '.', "-,5"},
+                      Fall{"+-1,5", '.', "+-1,5"}));
 
 TEST(EingebauteZahlenAnpassen, RewritesTheWindowsFieldsWithoutFiringTheirChangeEvents) {
     Regionaleinstellungen punkt;

@@ -28,7 +28,8 @@ INSTANTIATE_TEST_SUITE_P(Locales, RegionalFuerLocale,
                                            Fall{"C.UTF-8", ',', "dd.MM.yyyy", "HH:mm:ss"},
                                            Fall{"POSIX", ',', "dd.MM.yyyy", "HH:mm:ss"},
                                            Fall{"de_DE.UTF-8", ',', "dd.MM.yy", "HH:mm:ss"},
-                                           Fall{"en_US.UTF-8", '.', "M/d/yy", "h:mm:ss AP"}));
+                                           Fall{"en_US.UTF-8", '.', "M/d/yy", "h:mm:ss AP"},
+                                           Fall{"zh_CN.UTF-8", '.', "yyyy/M/d", "HH:mm:ss"}));
 
 }  // namespace
 }  // namespace tarvolin::test

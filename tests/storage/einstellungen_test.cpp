@@ -14,6 +14,7 @@
 #include "platform/programmordner.h"
 #include "support/als_nobody.h"
 #include "support/fenster_test.h"
+#include "tools/metrzoll.h"
 
 namespace tarvolin::test {
 namespace {
@@ -197,7 +198,7 @@ TEST_P(Ladefehler, EndsLoadingAtTheKeyWhoseChangeComputed) {
     EXPECT_EQ(ui().EditMarke->text(), fall.marke);
     EXPECT_EQ(ui().EditRotBereich->text(), fall.rotBereich);
     EXPECT_EQ(ui().Edit15->text(), kEingebauterTitel);
-    EXPECT_TRUE(fenster->Form10) << "the other windows are created all the same";
+    EXPECT_NE(fenster->Form10.get(), nullptr) << "the other windows open all the same";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -21,7 +21,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Creates the ten windows as the program does at start.
+    // Makes the windows as the program does at start: the main window now, the others on first use.
     void starten();
     TForm1& form1() { return *fenster->Form1; }
     Ui::TForm1& ui() { return *fenster->Form1->ui; }
