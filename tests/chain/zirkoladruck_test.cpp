@@ -19,11 +19,6 @@ namespace {
 
 const QString Druckermeldung = QStringLiteral("Druckerinstallation kontrollieren.");
 
-struct TextOrt {
-    QString text;
-    QPoint ort;
-};
-
 class ZirkolaDruck : public FensterTest {
 protected:
     TForm6& form6() { return *fenster->Form6; }

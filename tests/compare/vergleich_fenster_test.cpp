@@ -205,11 +205,6 @@ TEST_F(VergleichFenster, ClosingHidesTheWindowAndClearsTheMainChart) {
     EXPECT_EQ(Anzahl(ui().PaintBox1->Bild(), ui().PaintBox1->Bild().rect(), grund), haupt.width() * haupt.height());
 }
 
-struct TextOrt {
-    QString text;
-    QPoint ort;
-};
-
 TEST_F(VergleichFenster, PrintedPageReadBackFromAPdf) {
     starten();
     zeigen();
@@ -240,14 +235,7 @@ TEST_F(VergleichFenster, PrintedPageReadBackFromAPdf) {
         {"B: 16/40 auf 180/55", {200, 500}},
         {QStringLiteral("Kontakt: ") + KontaktEmail, {200, 3100}},
     };
-    const int toleranz = 2;
-    for (const TextOrt& t : erwartet) {
-        SCOPED_TRACE(t.text.toStdString());
-        const auto ort = TextPosition(*seite, t.text, 300, rand);
-        ASSERT_TRUE(ort) << "not on the page";
-        EXPECT_NEAR(ort->x(), t.ort.x(), toleranz);
-        EXPECT_NEAR(ort->y(), t.ort.y(), toleranz);
-    }
+    TexteAnIhrenOrten(*seite, rand, erwartet);
     // B's gear 1 dashed on paper: 30 dots drawn, 20 left out, from (300, 2700) to (1900, 2112).
     const QImage bild = PdfSeiteAlsBild(pdf, 300, QRect(rand.x() + 600, rand.y() + 2250, 800, 400));
     ASSERT_FALSE(bild.isNull());

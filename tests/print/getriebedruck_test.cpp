@@ -86,11 +86,6 @@ TEST_F(GetriebeDruck, BandTextThatIsNoWholeNumberStopsThePageOnlyWhileItsBandIsS
     }
 }
 
-struct TextOrt {
-    QString text;
-    QPoint ort;
-};
-
 TEST_F(GetriebeDruck, PageOnAPdfPrinterCarriesEveryTextAtItsDotPosition) {
     starten();
     ui().EditRotBereich->setText("11000");
@@ -129,17 +124,7 @@ TEST_F(GetriebeDruck, PageOnAPdfPrinterCarriesEveryTextAtItsDotPosition) {
         {QStringLiteral("Download: ") + Homepage, {200, 3050}},
         {QStringLiteral("Kontakt: ") + KontaktEmail, {200, 3100}},
     };
-    // pdftotext gives a word's box from its pen position (x) and the font's ascent above the
-    // baseline (y); the page put the baseline one ascent below the text's top, so both land on
-    // the dot up to the rounding of the points to dots and of Qt's ascent to whole dots.
-    const int toleranz = 2;
-    for (const TextOrt& t : erwartet) {
-        SCOPED_TRACE(t.text.toStdString());
-        const auto ort = TextPosition(*seite, t.text, 300, rand);
-        ASSERT_TRUE(ort) << "not on the page";
-        EXPECT_NEAR(ort->x(), t.ort.x(), toleranz);
-        EXPECT_NEAR(ort->y(), t.ort.y(), toleranz);
-    }
+    TexteAnIhrenOrten(*seite, rand, erwartet);
     EXPECT_TRUE(WoerterDahinter(*seite, "Datei:").empty()) << "no file opened or saved yet";
     // 8 points: a word's box (ascent and descent of the sans-serif face) is about 1.15 em high,
     // 9.2 points; Qt's own printer default of 9 points would give 10.4.

@@ -39,11 +39,6 @@ TEST_F(PistoraDruck, PrinterThatCannotStartGivesTheMessageAndTheNextJobStarts) {
     EXPECT_TRUE(QFile::exists(datei("seite.pdf")));
 }
 
-struct TextOrt {
-    QString text;
-    QPoint ort;
-};
-
 TEST_F(PistoraDruck, PageOnAPdfPrinterCarriesEveryLineAtItsDotPosition) {
     starten();
     oeffnen();
@@ -91,14 +86,7 @@ TEST_F(PistoraDruck, PageOnAPdfPrinterCarriesEveryLineAtItsDotPosition) {
         {QStringLiteral("Download: ") + Homepage, {200, 3050}},
         {QStringLiteral("Kontakt: ") + KontaktEmail, {200, 3100}},
     };
-    const int toleranz = 2;
-    for (const TextOrt& t : erwartet) {
-        SCOPED_TRACE(t.text.toStdString());
-        const auto ort = TextPosition(*seite, t.text, 300, rand);
-        ASSERT_TRUE(ort) << "not on the page";
-        EXPECT_NEAR(ort->x(), t.ort.x(), toleranz);
-        EXPECT_NEAR(ort->y(), t.ort.y(), toleranz);
-    }
+    TexteAnIhrenOrten(*seite, rand, erwartet);
     // The air filter's second line, below the map.
     int luftfilter = 0;
     for (const PdfWort& w : seite->woerter) luftfilter += w.text == "Luftfilter:";

@@ -68,6 +68,17 @@ std::optional<PdfText> PdfTextLesen(const QString& pdf) {
     return seite;
 }
 
+void TexteAnIhrenOrten(const PdfText& seite, QPoint rand, std::span<const TextOrt> erwartet) {
+    constexpr int toleranz = 2;
+    for (const TextOrt& t : erwartet) {
+        SCOPED_TRACE(t.text.toStdString());
+        const auto ort = TextPosition(seite, t.text, 300, rand);
+        ASSERT_TRUE(ort) << "not on the page";
+        EXPECT_NEAR(ort->x(), t.ort.x(), toleranz);
+        EXPECT_NEAR(ort->y(), t.ort.y(), toleranz);
+    }
+}
+
 std::optional<QPoint> TextPosition(const PdfText& seite, const QString& text, int dpi, QPoint rand) {
     const auto i = Anfang(seite, text);
     if (!i) return std::nullopt;

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QString>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace tarvolin::test {
@@ -28,6 +29,18 @@ std::optional<PdfText> PdfTextLesen(const QString& pdf);
 // (words separated by single blanks), in dots of a printer of `dpi` whose printable area begins
 // `rand` dots from the paper's corner. Nothing when no run of words spells it.
 std::optional<QPoint> TextPosition(const PdfText& seite, const QString& text, int dpi, QPoint rand);
+
+// A text and the dot (of a 300-dpi printer) where the page put its top-left corner.
+struct TextOrt {
+    QString text;
+    QPoint ort;
+};
+
+// Checks that every text stands at its dot within two dots: pdftotext gives a word's box from its
+// pen position (x) and the font's ascent above the baseline (y); the page put the baseline one
+// ascent below the text's top, so both land on the dot up to the rounding of points to dots and
+// of Qt's ascent to whole dots.
+void TexteAnIhrenOrten(const PdfText& seite, QPoint rand, std::span<const TextOrt> erwartet);
 
 // The words that start on the same line as a text (within a few dots) after it, for checking
 // that nothing follows a text.
