@@ -1,0 +1,39 @@
+// The riding performance of one set-up: thrust lines, shift points, top speed and every time
+// (0-100, 0-200, 400 m, the straight), as the window runs it on each keystroke.
+#include <benchmark/benchmark.h>
+
+#include "core/fahrleistung/fahrleistung.h"
+
+namespace {
+
+using namespace tarvolin;
+
+// A 600 cc four with the main window's built-in gearing (17/38, 1,84, 2,67 ... 1,00, 1916 mm).
+Fahrleistungseingabe Sechshunderter() {
+    Fahrleistungseingabe e;
+    e.Kurve.Punkte = {{3000, 40}, {4000, 45}, {5000, 48}, {6000, 50},  {7000, 52},  {8000, 56},
+                      {9000, 60}, {10000, 64}, {11000, 66}, {12000, 65}, {13000, 62}, {14000, 56}};
+    e.Getriebe.Umfang = 1916;
+    e.Getriebe.Schlupf = 3;
+    e.Getriebe.GesUebers = {10.982, 7.938, 6.169, 5.059, 4.483, 4.113};
+    e.Getriebe.RoterBereich = 14000;
+    e.Ritzel = 17;
+    e.Kettenrad = 38;
+    return e;
+}
+
+void BM_FahrleistungEinAufbau(benchmark::State& state) {
+    const Fahrleistungseingabe e = Sechshunderter();
+    for (auto _ : state) {
+        Fahrleistungsergebnis r = FahrleistungBerechnen(e);
+        benchmark::DoNotOptimize(r);
+    }
+    const Fahrleistungsergebnis r = FahrleistungBerechnen(e);
+    state.counters["Vmax_kmh"] = r.Hoechst.Tempo * KmhJeMs;
+    state.counters["t0_100_s"] = r.Zeit0bis100.value_or(-1);
+    state.counters["t400m_s"] = r.Zeit400m.value_or(-1);
+    state.counters["Gerade_s"] = r.GeradeZeit.value_or(-1);
+}
+BENCHMARK(BM_FahrleistungEinAufbau)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

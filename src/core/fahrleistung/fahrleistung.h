@@ -1,0 +1,66 @@
+#pragma once
+// The riding performance of a set-up: best shift points, top speed, times from standstill and on
+// a straight, and a hint when the gearing is plainly too long or too short for the top speed.
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "core/fahrleistung/fahrmodell.h"
+#include "core/fahrleistung/motorkurve.h"
+#include "core/gear/aufbau.h"
+
+namespace tarvolin {
+
+struct Strecke {
+    double Einfahrt = 60;  // km/h
+    double Laenge = 800;   // m
+
+    bool operator==(const Strecke&) const = default;
+};
+
+// The vehicle's and the road's values, each with its allowed range.
+enum class Groesse { Masse, CwA, Rollwiderstand, Wirkungsgrad, Luftdichte, Schaltzeit, Traktion, Einfahrt, Laenge };
+struct Wertebereich {
+    double Min, Max;
+};
+Wertebereich Bereich(Groesse groesse);
+// "erlaubt sind <min> bis <max>" when the value lies outside its range, nothing when it fits.
+std::optional<std::string> WertMangel(Groesse groesse, double wert, char dezimaltrenner);
+
+struct Fahrleistungseingabe {
+    Motorkurve Kurve;
+    Fahrzeug Fahrzeugdaten;
+    Strecke Gerade;
+    Antrieb Getriebe;
+    int Ritzel = 0, Kettenrad = 0;  // for the hint; 0 when unknown
+};
+
+// The drive as the main window shows it: circumference, slip, overall ratios rounded as its
+// panels show them (0 for a gear whose ratio is 0), red zone; or why it cannot be used.
+std::variant<Antrieb, std::string> AntriebAusAufbau(const Aufbau& aufbau);
+
+struct Fahrleistungsergebnis {
+    std::vector<int> Gaenge;  // existing gears
+    std::vector<Schaltpunkt> Schaltpunkte;
+    Hoechsttempo Hoechst;
+    double Drehzahlgrenze = 0;           // U/min
+    std::optional<double> Zeit0bis100;   // s
+    std::optional<double> Zeit0bis200;   // s
+    std::optional<double> Zeit400m;      // s
+    std::optional<double> GeradeZeit;    // s
+    std::optional<double> GeradeTempo;   // km/h at the end of the straight
+    std::optional<std::string> Hinweis;  // gearing plainly too long or too short
+    std::optional<int> KettenradFuerGrenze;  // rear sprocket putting the top speed at the rev limit
+};
+
+// Why the input cannot be computed, or nothing.
+std::optional<std::string> EingabeMangel(const Fahrleistungseingabe& eingabe);
+
+// The whole computation; the input must pass EingabeMangel.
+Fahrleistungsergebnis FahrleistungBerechnen(const Fahrleistungseingabe& eingabe);
+
+// The model of an input that passes EingabeMangel (for the chart).
+Fahrmodell ModellAus(const Fahrleistungseingabe& eingabe);
+
+}  // namespace tarvolin

@@ -1,0 +1,88 @@
+#include "core/fahrleistung/fahrleistungsdatei.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/fehler.h"
+#include "core/numeric/konvertierung.h"
+
+namespace tarvolin {
+
+namespace {
+
+constexpr const char* Fz = "Fahrzeug";
+constexpr const char* St = "Strecke";
+constexpr const char* Mk = "Motorkurve";
+
+std::optional<double> Zahl(std::string text) {
+    std::replace(text.begin(), text.end(), '.', ',');
+    try {
+        const double w = StrToDouble(text, ',');
+        if (std::isfinite(w)) return w;
+    } catch (const EConvertError&) {
+    }
+    return std::nullopt;
+}
+
+double Lesen(const TMemIniFile& ini, const char* section, const char* key, Groesse g, double standard) {
+    const std::optional<double> w = Zahl(ini.ReadString(section, key, ""));
+    return w && !WertMangel(g, *w, ',') ? *w : standard;
+}
+
+std::string Text(double wert) { return FloatToStr(wert, ','); }
+
+std::string Punktschluessel(std::size_t i) { return "Punkt" + std::to_string(i + 1); }
+
+}  // namespace
+
+Fahrleistungseinstellungen EinstellungenLesen(const TMemIniFile& ini) {
+    Fahrleistungseinstellungen e;
+    Fahrzeug& f = e.Fahrzeugdaten;
+    const Fahrzeug s;
+    f.Masse = Lesen(ini, Fz, "Masse", Groesse::Masse, s.Masse);
+    f.CwA = Lesen(ini, Fz, "CwA", Groesse::CwA, s.CwA);
+    f.Rollwiderstand = Lesen(ini, Fz, "Rollwiderstand", Groesse::Rollwiderstand, s.Rollwiderstand);
+    f.Wirkungsgrad = Lesen(ini, Fz, "Wirkungsgrad", Groesse::Wirkungsgrad, s.Wirkungsgrad);
+    f.Luftdichte = Lesen(ini, Fz, "Luftdichte", Groesse::Luftdichte, s.Luftdichte);
+    f.Schaltzeit = Lesen(ini, Fz, "Schaltzeit", Groesse::Schaltzeit, s.Schaltzeit);
+    if (const auto t = Zahl(ini.ReadString(Fz, "Traktion", "")); t && !WertMangel(Groesse::Traktion, *t, ','))
+        f.Traktion = *t;
+    const Strecke sg;
+    e.Gerade.Einfahrt = Lesen(ini, St, "Einfahrt", Groesse::Einfahrt, sg.Einfahrt);
+    e.Gerade.Laenge = Lesen(ini, St, "Laenge", Groesse::Laenge, sg.Laenge);
+
+    std::string bezug = ini.ReadString(Mk, "Bezug", "Kurbelwelle");
+    std::transform(bezug.begin(), bezug.end(), bezug.begin(), [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
+    e.Kurve.Bezug = bezug == "hinterrad" ? Messort::Hinterrad : Messort::Kurbelwelle;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(KurvenpunkteMax); ++i) {
+        const std::string wert = ini.ReadString(Mk, Punktschluessel(i), "");
+        if (wert.empty()) break;
+        const std::size_t trenner = wert.find(';');
+        if (trenner == std::string::npos) continue;
+        const auto n = Zahl(wert.substr(0, trenner));
+        const auto m = Zahl(wert.substr(trenner + 1));
+        if (n && m) e.Kurve.Punkte.push_back({*n, *m});
+    }
+    return e;
+}
+
+void EinstellungenSchreiben(TMemIniFile& ini, const Fahrleistungseinstellungen& e) {
+    const Fahrzeug& f = e.Fahrzeugdaten;
+    ini.WriteString(Fz, "Masse", Text(f.Masse));
+    ini.WriteString(Fz, "CwA", Text(f.CwA));
+    ini.WriteString(Fz, "Rollwiderstand", Text(f.Rollwiderstand));
+    ini.WriteString(Fz, "Wirkungsgrad", Text(f.Wirkungsgrad));
+    ini.WriteString(Fz, "Luftdichte", Text(f.Luftdichte));
+    ini.WriteString(Fz, "Schaltzeit", Text(f.Schaltzeit));
+    ini.WriteString(Fz, "Traktion", f.Traktion ? Text(*f.Traktion) : std::string());
+    ini.WriteString(St, "Einfahrt", Text(e.Gerade.Einfahrt));
+    ini.WriteString(St, "Laenge", Text(e.Gerade.Laenge));
+    ini.WriteString(Mk, "Bezug", e.Kurve.Bezug == Messort::Hinterrad ? "Hinterrad" : "Kurbelwelle");
+    const auto& p = e.Kurve.Punkte;
+    for (std::size_t i = 0; i < p.size(); ++i)
+        ini.WriteString(Mk, Punktschluessel(i), Text(p[i].Drehzahl) + ";" + Text(p[i].Moment));
+    for (std::size_t i = p.size(); i < static_cast<std::size_t>(KurvenpunkteMax); ++i)
+        if (!ini.ReadString(Mk, Punktschluessel(i), "").empty()) ini.WriteString(Mk, Punktschluessel(i), "");
+}
+
+}  // namespace tarvolin

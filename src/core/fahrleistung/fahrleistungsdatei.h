@@ -1,0 +1,28 @@
+#pragma once
+// The settings of the riding-performance window in "fahrleistung.ini": [Fahrzeug] Masse, CwA,
+// Rollwiderstand, Wirkungsgrad, Luftdichte, Schaltzeit, Traktion; [Strecke] Einfahrt, Laenge;
+// [Motorkurve] Bezug (Kurbelwelle or Hinterrad) and Punkt1, Punkt2, ... each "U/min;Nm". Numbers
+// are written with the decimal comma of stored files; reading takes a point as well.
+#include "core/fahrleistung/fahrleistung.h"
+#include "core/storage/inifile.h"
+
+namespace tarvolin {
+
+struct Fahrleistungseinstellungen {
+    Fahrzeug Fahrzeugdaten;
+    Strecke Gerade;
+    Motorkurve Kurve;
+
+    bool operator==(const Fahrleistungseinstellungen&) const = default;
+};
+
+// A missing file or key gives the default; a value that is no number or lies outside its range
+// gives the default as well, silently. The curve's points are read up to the first missing or
+// empty key; a point that is not "number;number" is left out.
+Fahrleistungseinstellungen EinstellungenLesen(const TMemIniFile& ini);
+
+// Writes every key into the image (UpdateFile is the caller's); points beyond the curve's end
+// that the file still holds are emptied, so they are not read back.
+void EinstellungenSchreiben(TMemIniFile& ini, const Fahrleistungseinstellungen& e);
+
+}  // namespace tarvolin
