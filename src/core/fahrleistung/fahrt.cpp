@@ -6,8 +6,8 @@ namespace tarvolin {
 
 namespace {
 
-constexpr double SchrittMitSchalten = 0.01;  // s, while shifts lie ahead
-constexpr double SchrittLetzterGang = 0.05;  // s, in the last gear and without thrust
+constexpr double SchrittMitSchalten = 0.025;  // s, while shifts lie ahead
+constexpr double SchrittLetzterGang = 0.1;    // s, in the last gear and without thrust
 constexpr double HoechsteZeit = 600;         // s, a run ends here whatever is left
 
 enum class Phase { Zug, Schalten, Rollen, Begrenzer };

@@ -4,7 +4,7 @@
 // reached or can no longer be reached.
 //
 // Method: m dv/dt = min(F, m a_max g) - F_R(v), dx/dt = v, integrated with the classical
-// fourth-order Runge-Kutta method in fixed steps (10 ms while shifts lie ahead, 50 ms in the last
+// fourth-order Runge-Kutta method in fixed steps (25 ms while shifts lie ahead, 100 ms in the last
 // gear). Within a step the right-hand side is continuous (the thrust of the engaged gear,
 // continued past the curve's ends with its end values); everything that switches the force (the
 // shift speed, the end of a shift, the rev limit of the last gear) ends the step at the exact
