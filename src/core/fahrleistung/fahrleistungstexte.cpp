@@ -16,6 +16,38 @@ std::string Zeit(const std::optional<double>& t, char trenner) {
 
 }  // namespace
 
+const char* Modellbeschreibung() {
+    return "Fahrleistung: so wird gerechnet\n\n"
+           "Zugkraft am Hinterrad im Gang k bei der Motordrehzahl n: F = M(n) · i_k · η / r. "
+           "i_k ist die Gesamtübersetzung, wie das Hauptfenster sie zeigt, r = Reifenumfang / 2π, "
+           "η der Wirkungsgrad des Antriebs (bei einer am Hinterrad gemessenen Kurve 1, denn sie enthält "
+           "die Verluste schon). M ist zwischen den Punkten der Motorkurve linear; außerhalb der Kurve und "
+           "über der Drehzahlgrenze (dem kleineren Wert aus rotem Bereich und letztem Kurvenpunkt) gibt es "
+           "keine Zugkraft.\n\n"
+           "Geschwindigkeit bei n wie in der Spalte der Höchstgeschwindigkeiten des Hauptfensters: "
+           "n / i_k · Reifenumfang, der Schlupf zählt nur im 4. bis 6. Gang.\n\n"
+           "Fahrwiderstand: F_R = m · g · c_R + ½ · ρ · cw·A · v², g = 9,81 m/s².\n\n"
+           "Bewegung: m · dv/dt = min(F, m · a_max · g) − F_R (a_max ist die Traktionsgrenze, falls "
+           "angegeben). Gerechnet wird mit dem klassischen Runge-Kutta-Verfahren vierter Ordnung in festen "
+           "Schritten (25 ms, im letzten Gang 100 ms); Schaltpunkte, Schaltende und Drehzahlgrenze beenden "
+           "einen Schritt genau an ihrer Stelle. Die Zeiten stimmen auf 0,01 s.\n\n"
+           "Anfahren im 1. Gang: unterhalb der Geschwindigkeit des untersten Kurvenpunkts schleift die "
+           "Kupplung, die Zugkraft ist die des 1. Gangs an diesem Punkt.\n\n"
+           "Schalten: vom Gang k in den Gang k+1 bei der Geschwindigkeit, bei der die Zugkraft von k+1 die "
+           "von k erreicht (bester Schaltpunkt), oder an der Drehzahlgrenze, wenn die früher kommt. Während "
+           "der Schaltzeit wirkt keine Zugkraft. Landet die Drehzahl nach dem Schalten unter der Kurve, "
+           "schleift die Kupplung wie beim Anfahren.\n\n"
+           "Gerade: Beginn mit der Einfahrgeschwindigkeit im Gang mit der meisten Zugkraft, Ende nach ihrer "
+           "Länge. Liegt die Einfahrt über der Höchstgeschwindigkeit, wird das Motorrad langsamer. Im "
+           "letzten Gang hält der Begrenzer die Drehzahlgrenze.\n\n"
+           "Höchstgeschwindigkeit: die höchste Geschwindigkeit, bei der die Zugkraft des besten Gangs den "
+           "Widerstand noch erreicht, begrenzt durch Drehzahl oder durch Leistung.\n\n"
+           "Hinweis zur Übersetzung: endet die Leistung im letzten Gang deutlich (mehr als 5 %) unter der "
+           "Drehzahlgrenze, ist die Übersetzung zu lang; erreicht der letzte Gang die Drehzahlgrenze mit "
+           "mehr als 10 % Zugkraft über dem Widerstand, ist sie zu kurz. Genannt wird das Kettenrad, mit dem "
+           "die Höchstgeschwindigkeit an der Drehzahlgrenze läge.";
+}
+
 std::string DrehzahlText(double drehzahl) { return Ganz(std::round(drehzahl / 10) * 10); }
 
 std::vector<Ergebniszeile> Ergebniszeilen(const Fahrleistungsergebnis& r, char trenner) {

@@ -30,6 +30,9 @@ std::string Begrenzung(const Fahrleistungsergebnis& r);
 inline constexpr std::array<const char*, 5> Schalttitel = {"Schaltung", "bei U/min", "km/h", "U/min danach", "Grund"};
 std::vector<std::array<std::string, 5>> Schaltzeilen(const Fahrleistungsergebnis& r);
 
+// The help on the model: what is computed and how.
+const char* Modellbeschreibung();
+
 // Engine speed rounded to 10 U/min.
 std::string DrehzahlText(double drehzahl);
 

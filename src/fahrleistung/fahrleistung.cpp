@@ -1,0 +1,245 @@
+#include "fahrleistung/fahrleistung.h"
+
+#include <QHeaderView>
+#include <QShowEvent>
+#include <QTableWidget>
+
+#include "app/fenster.h"
+#include "app/hauptfenster.h"
+#include "core/fahrleistung/fahrleistungstexte.h"
+#include "core/fahrleistung/zugkraftdiagramm.h"
+#include "fahrleistung/zahltext.h"
+#include "platform/fenstergroesse.h"
+#include "platform/regional.h"
+#include "platform/steuerelemente.h"
+#include "ui_fahrleistung.h"
+
+using namespace tarvolin;
+using namespace tarvolin::fahrleistungsfenster;
+
+namespace {
+
+QString Text(const std::string& s) { return QString::fromStdString(s); }
+
+void Kopf(QTableWidget& t, std::initializer_list<const char*> titel) {
+    QStringList namen;
+    for (const char* s : titel) namen << QString::fromUtf8(s);
+    t.setColumnCount(namen.size());
+    t.setHorizontalHeaderLabels(namen);
+    t.verticalHeader()->setDefaultSectionSize(20);
+    t.horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+}
+
+// Red text for a reason, the window's own colour for a plain note.
+void Meldezeile(QLabel& l, const QString& text, bool fehler) {
+    l.setText(text);
+    QPalette p = l.palette();
+    p.setColor(QPalette::WindowText, fehler ? QColor(192, 0, 0) : l.parentWidget()->palette().color(QPalette::WindowText));
+    l.setPalette(p);
+}
+
+}  // namespace
+
+TFahrleistung::TFahrleistung(Fenster& fenster, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TFahrleistung>()), fenster_(fenster) {
+    ui->setupUi(this);
+    Kopf(*ui->T_Kurve, {"U/min", "Nm", "kW"});
+    Kopf(*ui->T_Schalt, {Schalttitel[0], Schalttitel[1], Schalttitel[2], Schalttitel[3], Schalttitel[4]});
+    ui->T_Schalt->verticalHeader()->setVisible(false);
+    ui->T_Schalt->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    ui->T_Schalt->horizontalHeader()->setStretchLastSection(true);
+
+    using plattform::Ereignis;
+    for (QLineEdit* feld : {ui->E_Masse, ui->E_CwA, ui->E_Rollwiderstand, ui->E_Wirkungsgrad, ui->E_Luftdichte,
+                            ui->E_Schaltzeit, ui->E_Traktion, ui->E_Einfahrt, ui->E_Laenge})
+        Ereignis(feld, &QLineEdit::textChanged, this, &TFahrleistung::Rechnen);
+    Ereignis(ui->RB_Kurbelwelle, &QRadioButton::toggled, this, &TFahrleistung::Rechnen);
+    QObject::connect(ui->T_Kurve, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* zelle) {
+        plattform::Schutz([&] { KurveZelleGeaendert(zelle); });
+    });
+    Ereignis(ui->B_ZeileNeu, &QPushButton::clicked, this, &TFahrleistung::B_ZeileNeuClick);
+    Ereignis(ui->B_ZeileWeg, &QPushButton::clicked, this, &TFahrleistung::B_ZeileWegClick);
+    Ereignis(ui->B_Sortieren, &QPushButton::clicked, this, &TFahrleistung::B_SortierenClick);
+    Ereignis(ui->B_Importieren, &QPushButton::clicked, this, &TFahrleistung::B_ImportierenClick);
+    Ereignis(ui->B_Exportieren, &QPushButton::clicked, this, &TFahrleistung::B_ExportierenClick);
+    Ereignis(ui->B_Drucken, &QPushButton::clicked, this, &TFahrleistung::B_DruckenClick);
+    Ereignis(ui->B_Hilfe, &QPushButton::clicked, this, &TFahrleistung::B_HilfeClick);
+    Ereignis(ui->B_Schliessen, &QPushButton::clicked, this, &TFahrleistung::B_SchliessenClick);
+    Ereignis(this, &QDialog::finished, this, &TFahrleistung::FormClose);
+    if (fenster_.Haupt)
+        Ereignis(fenster_.Haupt, &Hauptfenster::AufbauGeaendert, this, &TFahrleistung::HauptfensterGeaendert);
+    plattform::InnengroesseBehalten(*this);
+    LoadIni();
+}
+
+TFahrleistung::~TFahrleistung() {
+    // Closing the program with the window open keeps its values as closing the window does.
+    if (isVisible()) {
+        try {
+            SaveIni();
+        } catch (...) {
+        }
+    }
+}
+
+void TFahrleistung::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) plattform::Schutz([this] { FormShow(); });
+}
+
+void TFahrleistung::FormShow() {
+    if (!zentriert_ && fenster_.Haupt)
+        if (QWidget* rahmen = fenster_.Haupt->Rahmen()) {
+            move(rahmen->geometry().center() - rect().center());
+            zentriert_ = true;
+        }
+    Rechnen();
+}
+
+void TFahrleistung::FormClose() { SaveIni(); }
+
+void TFahrleistung::B_SchliessenClick() { reject(); }
+
+void TFahrleistung::HauptfensterGeaendert() {
+    // A hidden window computes when it is shown again.
+    if (isVisible()) Rechnen();
+}
+
+void TFahrleistung::FeldMarkieren(QLineEdit* feld, const std::optional<std::string>& fehler) {
+    feld->setStyleSheet(fehler ? QStringLiteral("QLineEdit { background: #ffd8d8; }") : QString());
+    feld->setToolTip(fehler ? Text(*fehler) : QString());
+}
+
+std::optional<std::string> TFahrleistung::FelderLesen(Fahrzeug& f, Strecke& s) {
+    struct Feld {
+        QLineEdit* edit;
+        Groesse groesse;
+        double* ziel;
+    };
+    const Feld felder[] = {{ui->E_Masse, Groesse::Masse, &f.Masse},
+                           {ui->E_CwA, Groesse::CwA, &f.CwA},
+                           {ui->E_Rollwiderstand, Groesse::Rollwiderstand, &f.Rollwiderstand},
+                           {ui->E_Wirkungsgrad, Groesse::Wirkungsgrad, &f.Wirkungsgrad},
+                           {ui->E_Luftdichte, Groesse::Luftdichte, &f.Luftdichte},
+                           {ui->E_Schaltzeit, Groesse::Schaltzeit, &f.Schaltzeit},
+                           {ui->E_Einfahrt, Groesse::Einfahrt, &s.Einfahrt},
+                           {ui->E_Laenge, Groesse::Laenge, &s.Laenge}};
+    const char trenner = plattform::Regional().dezimaltrenner;
+    std::optional<std::string> erster;
+    const auto pruefen = [&](QLineEdit* edit, Groesse g, std::optional<double>& wert, bool leerErlaubt) {
+        const Gelesen gelesen = ZahlLesen(edit->text());
+        std::optional<std::string> fehler;
+        if (!gelesen.wert && !(leerErlaubt && gelesen.fehler == Zahlfehler::Leer))
+            fehler = gelesen.fehler == Zahlfehler::Leer ? std::string("bitte einen Wert eingeben") : KeineZahl(edit->text());
+        else if (gelesen.wert)
+            fehler = WertMangel(g, *gelesen.wert, trenner);
+        FeldMarkieren(edit, fehler);
+        if (fehler && !erster) erster = edit->accessibleName().toStdString() + ": " + *fehler + ".";
+        wert = fehler ? std::nullopt : gelesen.wert;
+    };
+    for (const Feld& feld : felder) {
+        std::optional<double> wert;
+        pruefen(feld.edit, feld.groesse, wert, false);
+        if (wert) *feld.ziel = *wert;
+    }
+    std::optional<double> traktion;
+    pruefen(ui->E_Traktion, Groesse::Traktion, traktion, true);
+    f.Traktion = traktion;
+    return erster;
+}
+
+void TFahrleistung::Rechnen() {
+    if (fuellen_) return;
+    eingabe_.reset();
+    ergebnis_.reset();
+
+    Fahrleistungseingabe e;
+    const Kurvenlesung kurve = KurveLesen();
+    e.Kurve.Punkte = kurve.punkte;
+    e.Kurve.Bezug = ui->RB_Hinterrad->isChecked() ? Messort::Hinterrad : Messort::Kurbelwelle;
+    Meldezeile(*ui->L_Kurvenmeldung, kurve.fehler ? Text(*kurve.fehler) : QString(), true);
+
+    const std::optional<std::string> feldfehler = FelderLesen(e.Fahrzeugdaten, e.Gerade);
+    Meldezeile(*ui->L_Feldmeldung, feldfehler ? Text(*feldfehler) : QString(), true);
+    // What is usable is kept for the settings file even while another part is not.
+    if (!feldfehler) {
+        gespeichert_.Fahrzeugdaten = e.Fahrzeugdaten;
+        gespeichert_.Gerade = e.Gerade;
+    }
+    if (!kurve.fehler) gespeichert_.Kurve = e.Kurve;
+
+    std::optional<std::string> aufbaufehler;
+    if (!fenster_.Haupt) {
+        aufbaufehler = "Kein Hauptfenster.";
+    } else {
+        const Aufbau a = fenster_.Haupt->AktuellerAufbau();
+        const auto antrieb = AntriebAusAufbau(a);
+        if (const auto* fehler = std::get_if<std::string>(&antrieb)) {
+            aufbaufehler = *fehler;
+        } else {
+            e.Getriebe = std::get<Antrieb>(antrieb);
+            e.Ritzel = static_cast<int>(a.Ritzel.Wert.value_or(0));
+            e.Kettenrad = static_cast<int>(a.Kettenrad.Wert.value_or(0));
+            ui->L_Aufbau->setText(
+                QStringLiteral("Aufbau%1: Ritzel %2, Kettenrad %3, Reifenumfang %4 mm, Drehzahlgrenze %5 U/min")
+                    .arg(a.Titel.empty() ? QString() : QStringLiteral(" „") + Text(a.Titel) + QStringLiteral("“"))
+                    .arg(Text(a.Ritzel.Text), Text(a.Kettenrad.Text), Text(a.Umfang.Text),
+                         e.Getriebe.RoterBereich ? Text(a.RoterBereich.Text) : QStringLiteral("–")));
+        }
+    }
+    if (aufbaufehler) Meldezeile(*ui->L_Aufbau, Text(*aufbaufehler), true);
+    else Meldezeile(*ui->L_Aufbau, ui->L_Aufbau->text(), false);
+
+    if (kurve.fehler || feldfehler || aufbaufehler) {
+        ErgebnisLeeren();
+        return;
+    }
+    if (const auto mangel = EingabeMangel(e)) {
+        ErgebnisLeeren();
+        Meldezeile(*ui->L_Hinweis, Text(*mangel), true);
+        return;
+    }
+    const Fahrleistungsergebnis r = FahrleistungBerechnen(e);
+    ErgebnisZeigen(e, r);
+    eingabe_ = e;
+    ergebnis_ = r;
+}
+
+void TFahrleistung::ErgebnisLeeren() {
+    for (QLabel* p : {ui->P_Hoechst, ui->P_Gang, ui->P_Drehzahl, ui->P_0bis100, ui->P_0bis200, ui->P_400m,
+                      ui->P_GeradeZeit, ui->P_GeradeTempo})
+        p->setText(QString::fromUtf8(NichtErreicht));
+    ui->L_Begrenzung->clear();
+    ui->T_Schalt->setRowCount(0);
+    ui->L_Hinweis->clear();
+    ui->PaintBox1->Loeschen();
+}
+
+void TFahrleistung::ErgebnisZeigen(const Fahrleistungseingabe& e, const Fahrleistungsergebnis& r) {
+    QLabel* panels[] = {ui->P_Hoechst, ui->P_Gang, ui->P_Drehzahl, ui->P_0bis100, ui->P_0bis200, ui->P_400m,
+                        ui->P_GeradeZeit, ui->P_GeradeTempo};
+    const auto zeilen = Ergebniszeilen(r, plattform::Regional().dezimaltrenner);
+    for (std::size_t i = 0; i < zeilen.size(); ++i) panels[i]->setText(Text(zeilen[i].Wert));
+    ui->L_Begrenzung->setText(Text(Begrenzung(r)));
+
+    QTableWidget* t = ui->T_Schalt;
+    const auto schalt = Schaltzeilen(r);
+    t->setRowCount(static_cast<int>(schalt.size()));
+    for (int z = 0; z < t->rowCount(); ++z) {
+        const Farbe f = Gangfarben[r.Schaltpunkte[static_cast<std::size_t>(z)].VonGang - 1];
+        for (int s = 0; s < t->columnCount(); ++s) {
+            auto* zelle = new QTableWidgetItem(Text(schalt[static_cast<std::size_t>(z)][static_cast<std::size_t>(s)]));
+            zelle->setTextAlignment(s == 4 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
+            zelle->setForeground(QColor(f.r, f.g, f.b));
+            t->setItem(z, s, zelle);
+        }
+    }
+    Meldezeile(*ui->L_Hinweis, r.Hinweis ? Text(*r.Hinweis) : QString(), false);
+
+    const Fahrmodell modell = ModellAus(e);
+    const QSize groesse = ui->PaintBox1->size();
+    ui->PaintBox1->Loeschen();
+    ui->PaintBox1->Zeichnen([&](Canvas& c) {
+        ZugkraftdiagrammZeichnen(c, ZugkraftBildschirm(groesse.width(), groesse.height()), modell);
+    });
+}

@@ -1,0 +1,76 @@
+#pragma once
+// The riding performance of the main window's set-up: the engine's torque curve (typed or read
+// from a dyno's text file), vehicle and road, and from them the best shift points, the top speed,
+// times from standstill and on a straight, the chart "Zugkraft" and a gearing hint. The window
+// stays open beside the main window and follows it as the user types there.
+#include <QDialog>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/fahrleistung/fahrleistung.h"
+#include "core/fahrleistung/fahrleistungsdatei.h"
+
+namespace Ui {
+class TFahrleistung;
+}
+struct Fenster;
+class QLineEdit;
+class QTableWidgetItem;
+
+class TFahrleistung : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TFahrleistung(Fenster& fenster, QWidget* parent = nullptr);
+    ~TFahrleistung() override;
+
+    std::unique_ptr<Ui::TFahrleistung> ui;
+
+    // Handlers.
+    void FormShow();
+    void FormClose();
+    void HauptfensterGeaendert();
+    void Rechnen();
+    void KurveZelleGeaendert(QTableWidgetItem* zelle);
+    void B_ZeileNeuClick();
+    void B_ZeileWegClick();
+    void B_SortierenClick();
+    void B_ImportierenClick();
+    void B_ExportierenClick();
+    void B_DruckenClick();
+    void B_HilfeClick();
+    void B_SchliessenClick();
+
+    // Routines.
+    void LoadIni();
+    void SaveIni();
+    // Fills the curve table (engine speed, torque, power) from points.
+    void KurveZeigen(const std::vector<tarvolin::Kurvenpunkt>& punkte);
+    // The input and result the window shows; nothing while an input is not usable.
+    const std::optional<tarvolin::Fahrleistungseingabe>& Eingabe() const { return eingabe_; }
+    const std::optional<tarvolin::Fahrleistungsergebnis>& Ergebnis() const { return ergebnis_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    struct Kurvenlesung {
+        std::vector<tarvolin::Kurvenpunkt> punkte;  // the rows that read as numbers
+        std::optional<std::string> fehler;          // the first bad cell or why the curve is unusable
+    };
+    Kurvenlesung KurveLesen();
+    std::optional<std::string> FelderLesen(tarvolin::Fahrzeug& fahrzeug, tarvolin::Strecke& strecke);
+    void ErgebnisLeeren();
+    void ErgebnisZeigen(const tarvolin::Fahrleistungseingabe& e, const tarvolin::Fahrleistungsergebnis& r);
+    void LeistungNachfuehren(int zeile);
+    void MomentAusLeistung(int zeile);
+    void FeldMarkieren(QLineEdit* feld, const std::optional<std::string>& fehler);
+
+    Fenster& fenster_;
+    tarvolin::Fahrleistungseinstellungen gespeichert_;  // the last usable values, kept at close
+    std::optional<tarvolin::Fahrleistungseingabe> eingabe_;
+    std::optional<tarvolin::Fahrleistungsergebnis> ergebnis_;
+    bool fuellen_ = false;  // the table being filled: no recomputation per cell
+    bool zentriert_ = false;
+};

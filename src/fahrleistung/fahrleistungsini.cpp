@@ -1,0 +1,50 @@
+// The riding-performance window's settings file "fahrleistung.ini" in the program's folder.
+#include "core/fahrleistung/fahrleistungsdatei.h"
+#include "core/storage/inifile.h"
+#include "fahrleistung/fahrleistung.h"
+#include "fahrleistung/zahltext.h"
+#include "platform/programmordner.h"
+#include "ui_fahrleistung.h"
+
+using namespace tarvolin;
+using namespace tarvolin::fahrleistungsfenster;
+
+namespace {
+
+TMemIniFile Einstellungsdatei() { return TMemIniFile(plattform::Programmdatei("fahrleistung.ini")); }
+
+}  // namespace
+
+void TFahrleistung::LoadIni() {
+    // Bad values in the file have already fallen back to the defaults: no box at start.
+    gespeichert_ = EinstellungenLesen(Einstellungsdatei());
+    const Fahrzeug& f = gespeichert_.Fahrzeugdaten;
+    const auto setzen = [](QLineEdit* feld, double wert) {
+        const QSignalBlocker still(feld);
+        feld->setText(ZahlText(wert, 6));
+    };
+    setzen(ui->E_Masse, f.Masse);
+    setzen(ui->E_CwA, f.CwA);
+    setzen(ui->E_Rollwiderstand, f.Rollwiderstand);
+    setzen(ui->E_Wirkungsgrad, f.Wirkungsgrad);
+    setzen(ui->E_Luftdichte, f.Luftdichte);
+    setzen(ui->E_Schaltzeit, f.Schaltzeit);
+    {
+        const QSignalBlocker still(ui->E_Traktion);
+        ui->E_Traktion->setText(f.Traktion ? ZahlText(*f.Traktion, 6) : QString());
+    }
+    setzen(ui->E_Einfahrt, gespeichert_.Gerade.Einfahrt);
+    setzen(ui->E_Laenge, gespeichert_.Gerade.Laenge);
+    {
+        const QSignalBlocker a(ui->RB_Kurbelwelle), b(ui->RB_Hinterrad);
+        (gespeichert_.Kurve.Bezug == Messort::Hinterrad ? ui->RB_Hinterrad : ui->RB_Kurbelwelle)->setChecked(true);
+    }
+    KurveZeigen(gespeichert_.Kurve.Punkte);
+}
+
+void TFahrleistung::SaveIni() {
+    // The values as last usable: a field that is bad now keeps its last usable value.
+    TMemIniFile ini = Einstellungsdatei();
+    EinstellungenSchreiben(ini, gespeichert_);
+    ini.UpdateFile();
+}
