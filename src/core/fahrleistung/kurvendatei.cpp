@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -223,6 +224,7 @@ std::variant<GeleseneKurve, std::string> KurveLesen(std::string_view inhalt) {
         else if (!w) fehler = "'" + felder[s.wert] + "' ist keine Zahl";
         else if (drehzahl <= 0) fehler = "die Drehzahl muss größer als 0 sein";
         else if (moment < 0) fehler = "das Drehmoment darf nicht negativ sein";
+        else if (!std::isfinite(moment)) fehler = "das Drehmoment ist zu groß";
         if (!fehler.empty()) {
             const std::string text = Zeilenname(i) + ": " + fehler;
             if (!ersterFehler) ersterFehler = text;
@@ -235,11 +237,11 @@ std::variant<GeleseneKurve, std::string> KurveLesen(std::string_view inhalt) {
     // sorted by engine speed; equal engine speeds averaged
     std::map<double, std::pair<double, int>> nachDrehzahl;
     for (const Kurvenpunkt& p : rohe) {
-        auto& [summe, anzahl] = nachDrehzahl[p.Drehzahl];
-        summe += p.Moment;
+        auto& [mittel, anzahl] = nachDrehzahl[p.Drehzahl];
         ++anzahl;
+        mittel += (p.Moment - mittel) / anzahl;  // a running mean: no sum to overflow
     }
-    for (const auto& [n, sa] : nachDrehzahl) ergebnis.Punkte.push_back({n, sa.first / sa.second});
+    for (const auto& [n, ma] : nachDrehzahl) ergebnis.Punkte.push_back({n, ma.first});
     if (ergebnis.Punkte.size() < rohe.size())
         ergebnis.Hinweise.push_back("Punkte mit gleicher Drehzahl sind gemittelt.");
 
@@ -255,10 +257,22 @@ std::variant<GeleseneKurve, std::string> KurveLesen(std::string_view inhalt) {
     return ergebnis;
 }
 
+namespace {
+
+// The shortest text that reads back as the same double.
+std::string Kurz(double wert, char dezimaltrenner) {
+    char puffer[64];
+    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, wert);
+    std::string text(puffer, fehler == std::errc() ? ende : puffer);
+    std::replace(text.begin(), text.end(), '.', dezimaltrenner);
+    return text;
+}
+
+}  // namespace
+
 std::string KurveSchreiben(const std::vector<Kurvenpunkt>& punkte, char dezimaltrenner) {
     std::string text = "U/min;Nm\n";
-    for (const Kurvenpunkt& p : punkte)
-        text += FloatToStr(p.Drehzahl, dezimaltrenner) + ";" + FloatToStr(p.Moment, dezimaltrenner) + "\n";
+    for (const Kurvenpunkt& p : punkte) text += Kurz(p.Drehzahl, dezimaltrenner) + ";" + Kurz(p.Moment, dezimaltrenner) + "\n";
     return text;
 }
 

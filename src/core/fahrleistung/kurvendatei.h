@@ -25,7 +25,8 @@ struct GeleseneKurve {
 // valid points gives a German message naming the line.
 std::variant<GeleseneKurve, std::string> KurveLesen(std::string_view inhalt);
 
-// "U/min;Nm" and one line per point, numbers with the given decimal separator.
+// "U/min;Nm" and one line per point, each number in the shortest form that reads back as the same
+// value, with the given decimal separator.
 std::string KurveSchreiben(const std::vector<Kurvenpunkt>& punkte, char dezimaltrenner);
 
 inline constexpr double NmJeLbFt = 1.3558179483314004;

@@ -108,8 +108,8 @@ TEST_P(RundreiseTest, ExportThenImportGivesTheSameCurve) {
     const auto& p = std::get<GeleseneKurve>(gelesen).Punkte;
     ASSERT_EQ(p.size(), punkte.size());
     for (std::size_t i = 0; i < p.size(); ++i) {
-        EXPECT_NEAR(p[i].Drehzahl, punkte[i].Drehzahl, 1e-9);
-        EXPECT_NEAR(p[i].Moment, punkte[i].Moment, 1e-9);
+        EXPECT_EQ(p[i].Drehzahl, punkte[i].Drehzahl);
+        EXPECT_EQ(p[i].Moment, punkte[i].Moment);
     }
 }
 
