@@ -4,6 +4,7 @@
 #include "chain/zirkola.h"
 #include "chain/chainhelp.h"
 #include "compare/vergleich.h"
+#include "fahrleistung/fahrleistung.h"
 #include "finder/ritzelsuche.h"
 #include "race/pistora.h"
 #include "race/racehelp.h"
@@ -32,6 +33,7 @@ Fenster::Fenster() = default;
 
 Fenster::~Fenster() {
     // The main window goes last: its destruction saves the settings.
+    Fahrleistung.reset();
     Vergleich.reset();
     Ritzelsuche.reset();
     Form10.reset();
@@ -62,4 +64,5 @@ void Fenster::erzeugen() {
     Vorbereiten(Form10, *this);
     Vorbereiten(Vergleich, *this);
     Vorbereiten(Ritzelsuche, *this);
+    Vorbereiten(Fahrleistung, *this);
 }

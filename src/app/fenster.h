@@ -16,6 +16,7 @@ class TForm9;
 class TForm10;
 class TVergleich;
 class TRitzelsuche;
+class TFahrleistung;
 class Hauptfenster;
 
 // A window made on first access, ready as if made at start (its settings loaded, the desktop's
@@ -61,4 +62,5 @@ struct Fenster {
     BeiBedarf<TForm10> Form10;  // metric-inch
     BeiBedarf<TVergleich> Vergleich;      // the comparison of two set-ups
     BeiBedarf<TRitzelsuche> Ritzelsuche;  // the sprocket finder
+    BeiBedarf<TFahrleistung> Fahrleistung;  // riding performance from the torque curve
 };

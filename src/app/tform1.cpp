@@ -11,6 +11,7 @@
 #include "core/numeric/gleitkomma.h"
 #include "core/numeric/konvertierung.h"
 #include "core/version.h"
+#include "fahrleistung/fahrleistung.h"
 #include "platform/fenstereinrichtung.h"
 #include "finder/ritzelsuche.h"
 #include "platform/rahmenstil.h"
@@ -96,6 +97,7 @@ void TForm1::verbinden() {
     Ereignis(ui->Pistora1, &QAction::triggered, this, &TForm1::Pistora1Click);
     Ereignis(ui->Vergleich1, &QAction::triggered, this, &TForm1::Vergleich1Click);
     Ereignis(ui->Ritzelsuche1, &QAction::triggered, this, &TForm1::Ritzelsuche1Click);
+    Ereignis(ui->Fahrleistung1, &QAction::triggered, this, &TForm1::Fahrleistung1Click);
     Ereignis(ui->HilfeHinweise1, &QAction::triggered, this, &TForm1::HilfeHinweise1Click);
     Ereignis(ui->Info1, &QAction::triggered, this, &TForm1::Info1Click);
 }
@@ -155,6 +157,13 @@ void TForm1::KettenlaengeRechnerClick() { plattform::desktop().ModalZeigen(*fens
 void TForm1::Pistora1Click() { plattform::desktop().ModalZeigen(*fenster_.Form7); }
 void TForm1::Vergleich1Click() { plattform::desktop().ModalZeigen(*fenster_.Vergleich); }
 void TForm1::Ritzelsuche1Click() { plattform::desktop().ModalZeigen(*fenster_.Ritzelsuche); }
+// Beside the main window, not modal: it follows the set-up as the user types here.
+void TForm1::Fahrleistung1Click() {
+    TFahrleistung& f = *fenster_.Fahrleistung;
+    f.show();
+    f.raise();
+    f.activateWindow();
+}
 
 Hauptfenster& TForm1::Anbindung() { return *anbindung_; }
 

@@ -40,6 +40,7 @@ public:
     void Pistora1Click();
     void Vergleich1Click();
     void Ritzelsuche1Click();
+    void Fahrleistung1Click();
     void HilfeHinweise1Click();
     void Info1Click();
 

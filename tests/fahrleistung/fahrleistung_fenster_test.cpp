@@ -1,0 +1,253 @@
+// The riding-performance window: opened from the "&Tools" menu beside the main window, a curve
+// typed or imported, the results as the user reads them, following the main window's set-up as
+// the user types there, the settings file, export and the printed page.
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QPrinter>
+#include <QTest>
+
+#include "fahrleistung/fahrleistung.h"
+#include "platform/drucker.h"
+#include "support/fenster_test.h"
+#include "support/pdf_seite.h"
+#include "ui_fahrleistung.h"
+
+namespace tarvolin::test {
+namespace {
+
+QString Fixture(const QString& name) { return QString(TARVOLIN_TEST_DATA) + "/fahrleistung/" + name; }
+
+class FahrleistungFenster : public FensterTest {
+protected:
+    TFahrleistung& fahrleistung() { return *fenster->Fahrleistung; }
+    Ui::TFahrleistung& f() { return *fenster->Fahrleistung->ui; }
+
+    void zeigen() {
+        ui().Fahrleistung1->trigger();
+        ASSERT_TRUE(fahrleistung().isVisible());
+        EXPECT_FALSE(fahrleistung().isModal());
+    }
+    // A cell as typing leaves it: the text committed into the cell.
+    void tippen(int zeile, int spalte, const QString& text) {
+        QTableWidget* t = f().T_Kurve;
+        while (t->rowCount() <= zeile) QTest::mouseClick(f().B_ZeileNeu, Qt::LeftButton);
+        if (!t->item(zeile, spalte)) t->setItem(zeile, spalte, new QTableWidgetItem);
+        t->item(zeile, spalte)->setText(text);
+    }
+    void feldTippen(QLineEdit* feld, const QString& text) {
+        feld->selectAll();
+        if (text.isEmpty()) QTest::keyClick(feld, Qt::Key_Delete);
+        else QTest::keyClicks(feld, text);
+    }
+    // The result shown under its caption, found by its accessible name as a screen reader finds it.
+    QString ergebnis(const QString& titel) {
+        for (QLabel* l : fahrleistung().findChildren<QLabel*>())
+            if (l->accessibleName() == titel) return l->text();
+        ADD_FAILURE() << "no result named " << titel.toStdString();
+        return {};
+    }
+    QString zelle(int z, int s) {
+        const QTableWidgetItem* i = f().T_Kurve->item(z, s);
+        return i ? i->text() : QString();
+    }
+};
+
+TEST_F(FahrleistungFenster, TheToolsMenuOpensItBesideTheMainWindowAfterTheSprocketFinder) {
+    starten();
+    const QList<QAction*> aktionen = ui().Tools1->actions();
+    const qsizetype ritzel = aktionen.indexOf(ui().Ritzelsuche1);
+    ASSERT_GE(ritzel, 0);
+    ASSERT_LT(ritzel + 1, aktionen.size());
+    EXPECT_EQ(aktionen[ritzel + 1], ui().Fahrleistung1);
+    EXPECT_EQ(ui().Fahrleistung1->text(), "&Fahrleistung...");
+    zeigen();
+    EXPECT_EQ(fahrleistung().windowTitle(), "Fahrleistung");
+}
+
+TEST_F(FahrleistungFenster, WithoutACurveEveryResultIsADashAndTheReasonStandsInTheWindow) {
+    starten();
+    zeigen();
+    for (const char* titel : {"Höchstgeschwindigkeit (km/h)", "im Gang", "bei U/min", "0–100 km/h (s)",
+                              "0–200 km/h (s)", "400 m aus dem Stand (s)", "Gerade: Zeit (s)",
+                              "Gerade: Endgeschwindigkeit (km/h)"})
+        EXPECT_EQ(ergebnis(QString::fromUtf8(titel)), QStringLiteral("–")) << titel;
+    EXPECT_EQ(f().L_Kurvenmeldung->text(),
+              "Tragen Sie die Motorkurve ein (mindestens zwei Punkte) oder importieren Sie sie.");
+}
+
+// A flat 300 Nm from 3000 to 12000 U/min pulls every gear to the red zone (12000): the top speed
+// is the main window's own top speed in sixth. Built-in set-up: 17" 190/50 = 1953 mm, 17/38,
+// 1,84, sixth 1,00 -> 4,113; 12000 / 4,113 x 1953 x 0,06 x 0,97 = 331,6 -> 332 km/h.
+// With a 34 rear sprocket: 34 / 17 x 1,84 = 3,680; 12000 / 3,68 x 1953 x 0,06 x 0,97 = 370,6 -> 371.
+TEST_F(FahrleistungFenster, ATypedCurveGivesResultsThatFollowASprocketTypedInTheMainWindow) {
+    starten();
+    zeigen();
+    tippen(0, 0, "3000");
+    tippen(0, 1, "300");
+    tippen(1, 0, "12000");
+    tippen(1, 1, "300");
+    EXPECT_EQ(f().L_Kurvenmeldung->text(), "");
+    EXPECT_EQ(ergebnis("Höchstgeschwindigkeit (km/h)"), "332");
+    EXPECT_EQ(ergebnis("Höchstgeschwindigkeit (km/h)"), ui().P_Vmax6->text());
+    EXPECT_EQ(ergebnis("im Gang"), "6");
+    EXPECT_EQ(ergebnis("bei U/min"), "12000");
+    EXPECT_EQ(f().L_Begrenzung->text(), "begrenzt durch Drehzahl");
+    EXPECT_EQ(f().T_Schalt->rowCount(), 5);
+    const QString vorher100 = ergebnis("0–100 km/h (s)");
+    EXPECT_TRUE(QRegularExpression("^\\d+,\\d\\d$").match(vorher100).hasMatch()) << vorher100.toStdString();
+
+    // typed in the main window, without its recomputation and without reopening this window
+    ui().Edit5->selectAll();
+    QTest::keyClicks(ui().Edit5, "34");
+    EXPECT_EQ(ergebnis("Höchstgeschwindigkeit (km/h)"), "371");
+    EXPECT_NE(ergebnis("0–100 km/h (s)"), vorher100);
+    QTest::mouseClick(ui().B_Berechnen, Qt::LeftButton);
+    EXPECT_EQ(ergebnis("Höchstgeschwindigkeit (km/h)"), ui().P_Vmax6->text());
+}
+
+// kW = Nm x U/min / 9549,3: 40 x 3000 / 9549,3 = 12,57; typed 60 kW at 8000: 60 x 9549,3 / 8000 = 71,62 Nm.
+TEST_F(FahrleistungFenster, ThePowerColumnFollowsTheTorqueAndDrivesItWhenTyped) {
+    starten();
+    zeigen();
+    tippen(0, 0, "3000");
+    tippen(0, 1, "40");
+    EXPECT_EQ(zelle(0, 2), "12,57");
+    tippen(1, 0, "8000");
+    tippen(1, 2, "60");
+    EXPECT_EQ(zelle(1, 1), "71,62");
+    EXPECT_NE(ergebnis("Höchstgeschwindigkeit (km/h)"), QStringLiteral("–"));
+}
+
+TEST_F(FahrleistungFenster, ABadCellGetsItsReasonInTheWindowAndNoBox) {
+    starten();
+    zeigen();
+    tippen(0, 0, "3000");
+    tippen(0, 1, "4o");
+    tippen(1, 0, "9000");
+    tippen(1, 1, "50");
+    EXPECT_EQ(f().L_Kurvenmeldung->text(), "Zeile 1, Nm: '4o' ist keine Zahl.");
+    EXPECT_EQ(f().T_Kurve->item(0, 1)->toolTip(), "'4o' ist keine Zahl");
+    EXPECT_EQ(ergebnis("0–100 km/h (s)"), QStringLiteral("–"));
+    tippen(0, 1, "40");
+    EXPECT_EQ(f().L_Kurvenmeldung->text(), "");
+    EXPECT_NE(ergebnis("0–100 km/h (s)"), QStringLiteral("–"));
+    // falling engine speeds: the reason, until the rows are sorted
+    tippen(2, 0, "5000");
+    tippen(2, 1, "45");
+    EXPECT_EQ(f().L_Kurvenmeldung->text(), "Punkt 3: die Drehzahlen müssen von Punkt zu Punkt steigen.");
+    QTest::mouseClick(f().B_Sortieren, Qt::LeftButton);
+    EXPECT_EQ(zelle(1, 0), "5000");
+    EXPECT_EQ(f().L_Kurvenmeldung->text(), "");
+    // a bad vehicle field
+    feldTippen(f().E_Masse, "viel");
+    EXPECT_EQ(f().L_Feldmeldung->text(), "Masse mit Fahrer (kg): 'viel' ist keine Zahl.");
+    EXPECT_EQ(ergebnis("Höchstgeschwindigkeit (km/h)"), QStringLiteral("–"));
+    feldTippen(f().E_Masse, "5");
+    EXPECT_EQ(f().L_Feldmeldung->text(), "Masse mit Fahrer (kg): erlaubt sind 30 bis 2000.");
+}
+
+TEST_F(FahrleistungFenster, ImportReadsADynoFileAndABadFileIsRefusedNamingTheLine) {
+    starten();
+    zeigen();
+    desktop.dateiAntworten.push_back(Fixture("hp_lbft_tab.csv"));
+    QTest::mouseClick(f().B_Importieren, Qt::LeftButton);
+    ASSERT_EQ(f().T_Kurve->rowCount(), 3);
+    EXPECT_EQ(zelle(0, 0), "5000");
+    EXPECT_EQ(zelle(0, 1), "54,23");  // 40 lb-ft
+    EXPECT_NE(ergebnis("Höchstgeschwindigkeit (km/h)"), QStringLiteral("–"));
+
+    desktop.dateiAntworten.push_back(Fixture("zu_wenige_punkte.csv"));
+    QTest::mouseClick(f().B_Importieren, Qt::LeftButton);
+    EXPECT_EQ(desktop.nimmMeldungen(),
+              QStringList{"zu_wenige_punkte.csv: Zeile 3: '' ist keine Zahl. Die Datei ergibt weniger als zwei "
+                          "gültige Punkte."});
+    EXPECT_EQ(f().T_Kurve->rowCount(), 3);  // the table as it was
+}
+
+TEST_F(FahrleistungFenster, ExportWritesRpmAndNmWithTheUsersSeparator) {
+    starten();
+    zeigen();
+    tippen(0, 0, "3000");
+    tippen(0, 1, "40,5");
+    tippen(1, 0, "9000");
+    tippen(1, 1, "55");
+    desktop.dateiAntworten.push_back(datei("kurve.csv"));
+    QTest::mouseClick(f().B_Exportieren, Qt::LeftButton);
+    QFile kurve(datei("kurve.csv"));
+    ASSERT_TRUE(kurve.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kurve.readAll(), QByteArray("U/min;Nm\n3000;40,5\n9000;55\n"));
+}
+
+TEST_F(FahrleistungFenster, ClosingStoresTheSettingsAndTheNextStartReadsThem) {
+    starten();
+    zeigen();
+    tippen(0, 0, "3000");
+    tippen(0, 1, "40,5");
+    tippen(1, 0, "9000");
+    tippen(1, 1, "55");
+    f().RB_Hinterrad->setChecked(true);
+    feldTippen(f().E_Masse, "212,5");
+    feldTippen(f().E_Traktion, "1,1");
+    QTest::mouseClick(f().B_Schliessen, Qt::LeftButton);
+    EXPECT_FALSE(fahrleistung().isVisible());
+    QFile ini(datei("fahrleistung.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    const QByteArray text = ini.readAll();
+    for (const char* zeile : {"[Fahrzeug]", "Masse=212,5", "Traktion=1,1", "[Strecke]", "Laenge=800",
+                              "[Motorkurve]", "Bezug=Hinterrad", "Punkt1=3000;40,5", "Punkt2=9000;55"})
+        EXPECT_TRUE(text.contains(zeile)) << zeile;
+
+    fenster.reset();
+    starten();
+    zeigen();
+    EXPECT_EQ(f().E_Masse->text(), "212,5");
+    EXPECT_EQ(f().E_Traktion->text(), "1,1");
+    EXPECT_TRUE(f().RB_Hinterrad->isChecked());
+    EXPECT_EQ(zelle(0, 1), "40,5");
+    EXPECT_EQ(zelle(1, 0), "9000");
+}
+
+TEST_F(FahrleistungFenster, BadValuesInTheSettingsFileGiveTheDefaultsWithoutABox) {
+    QFile ini(datei("fahrleistung.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Fahrzeug]\r\nMasse=schwer\r\nCwA=9\r\n[Strecke]\r\nEinfahrt=-5\r\n[Motorkurve]\r\nPunkt1=x;y\r\n");
+    ini.close();
+    starten();
+    zeigen();
+    EXPECT_EQ(f().E_Masse->text(), "250");
+    EXPECT_EQ(f().E_CwA->text(), "0,35");
+    EXPECT_EQ(f().E_Einfahrt->text(), "60");
+    EXPECT_EQ(f().T_Kurve->rowCount(), 0);
+    EXPECT_TRUE(desktop.meldungen.isEmpty());
+    EXPECT_TRUE(desktop.fehler.isEmpty());
+}
+
+TEST_F(FahrleistungFenster, ThePrintedPageShowsInputsResultsAndTable) {
+    starten();
+    zeigen();
+    tippen(0, 0, "3000");
+    tippen(0, 1, "300");
+    tippen(1, 0, "12000");
+    tippen(1, 1, "300");
+    const QString pdf = datei("fahrleistung.pdf");
+    const plattform::Druckerwahl wahl = plattform::PdfDrucker(pdf, 300);
+    const QPoint rand = wahl.drucker->pageLayout().paintRectPixels(300).topLeft();
+    desktop.druckAntworten.push_back(wahl);
+    QTest::mouseClick(f().B_Drucken, Qt::LeftButton);
+    ASSERT_TRUE(QFile::exists(pdf));
+    const auto seite = PdfTextLesen(pdf);
+    ASSERT_TRUE(seite);
+    EXPECT_EQ(seite->seiten, 1);
+    const TextOrt erwartet[] = {
+        {"15.12.2026", {200, 300}},
+        {"Masse mit Fahrer: 250 kg", {200, 480}},
+        {"Höchstgeschwindigkeit (km/h):", {1050, 480}},
+        {"332", {2000, 480}},
+        {"Schaltung", {200, 2230}},
+    };
+    TexteAnIhrenOrten(*seite, rand, erwartet);
+}
+
+}  // namespace
+}  // namespace tarvolin::test
