@@ -47,7 +47,6 @@ TFahrleistung::TFahrleistung(Fenster& fenster, QWidget* parent)
     Kopf(*ui->T_Schalt, {Schalttitel[0], Schalttitel[1], Schalttitel[2], Schalttitel[3], Schalttitel[4]});
     ui->T_Schalt->verticalHeader()->setVisible(false);
     ui->T_Schalt->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    ui->T_Schalt->horizontalHeader()->setStretchLastSection(true);
 
     using plattform::Ereignis;
     for (QLineEdit* feld : {ui->E_Masse, ui->E_CwA, ui->E_Rollwiderstand, ui->E_Wirkungsgrad, ui->E_Luftdichte,
@@ -181,7 +180,7 @@ void TFahrleistung::Rechnen() {
             e.Ritzel = static_cast<int>(a.Ritzel.Wert.value_or(0));
             e.Kettenrad = static_cast<int>(a.Kettenrad.Wert.value_or(0));
             ui->L_Aufbau->setText(
-                QStringLiteral("Aufbau%1: Ritzel %2, Kettenrad %3, Reifenumfang %4 mm, Drehzahlgrenze %5 U/min")
+                QStringLiteral("Aufbau%1: Ritzel %2, Kettenrad %3, Umfang %4 mm, roter Bereich ab %5 U/min")
                     .arg(a.Titel.empty() ? QString() : QStringLiteral(" „") + Text(a.Titel) + QStringLiteral("“"))
                     .arg(Text(a.Ritzel.Text), Text(a.Kettenrad.Text), Text(a.Umfang.Text),
                          e.Getriebe.RoterBereich ? Text(a.RoterBereich.Text) : QStringLiteral("–")));

@@ -76,10 +76,10 @@ TEST_F(FahrleistungFenster, WithoutACurveEveryResultIsADashAndTheReasonStandsInT
               "Tragen Sie die Motorkurve ein (mindestens zwei Punkte) oder importieren Sie sie.");
 }
 
-// A flat 300 Nm from 3000 to 12000 U/min pulls every gear to the red zone (12000): the top speed
+// A flat 300 Nm from 3000 to 12000 U/min pulls every gear to the red zone (11000): the top speed
 // is the main window's own top speed in sixth. Built-in set-up: 17" 190/50 = 1953 mm, 17/38,
-// 1,84, sixth 1,00 -> 4,113; 12000 / 4,113 x 1953 x 0,06 x 0,97 = 331,6 -> 332 km/h.
-// With a 34 rear sprocket: 34 / 17 x 1,84 = 3,680; 12000 / 3,68 x 1953 x 0,06 x 0,97 = 370,6 -> 371.
+// 1,84, sixth 1,00 -> 4,113; 11000 / 4,113 x 1953 x 0,06 x 0,97 = 304,0 -> 304 km/h.
+// With a 34 rear sprocket: 34 / 17 x 1,84 = 3,680; 11000 / 3,68 x 1953 x 0,06 x 0,97 = 339,8 -> 340.
 TEST_F(FahrleistungFenster, ATypedCurveGivesResultsThatFollowASprocketTypedInTheMainWindow) {
     starten();
     zeigen();
@@ -88,10 +88,10 @@ TEST_F(FahrleistungFenster, ATypedCurveGivesResultsThatFollowASprocketTypedInThe
     tippen(1, 0, "12000");
     tippen(1, 1, "300");
     EXPECT_EQ(f().L_Kurvenmeldung->text(), "");
-    EXPECT_EQ(ergebnis("Höchstgeschwindigkeit (km/h)"), "332");
+    EXPECT_EQ(ergebnis("Höchstgeschwindigkeit (km/h)"), "304");
     EXPECT_EQ(ergebnis("Höchstgeschwindigkeit (km/h)"), ui().P_Vmax6->text());
     EXPECT_EQ(ergebnis("im Gang"), "6");
-    EXPECT_EQ(ergebnis("bei U/min"), "12000");
+    EXPECT_EQ(ergebnis("bei U/min"), "11000");
     EXPECT_EQ(f().L_Begrenzung->text(), "begrenzt durch Drehzahl");
     EXPECT_EQ(f().T_Schalt->rowCount(), 5);
     const QString vorher100 = ergebnis("0–100 km/h (s)");
@@ -100,7 +100,7 @@ TEST_F(FahrleistungFenster, ATypedCurveGivesResultsThatFollowASprocketTypedInThe
     // typed in the main window, without its recomputation and without reopening this window
     ui().Edit5->selectAll();
     QTest::keyClicks(ui().Edit5, "34");
-    EXPECT_EQ(ergebnis("Höchstgeschwindigkeit (km/h)"), "371");
+    EXPECT_EQ(ergebnis("Höchstgeschwindigkeit (km/h)"), "340");
     EXPECT_NE(ergebnis("0–100 km/h (s)"), vorher100);
     QTest::mouseClick(ui().B_Berechnen, Qt::LeftButton);
     EXPECT_EQ(ergebnis("Höchstgeschwindigkeit (km/h)"), ui().P_Vmax6->text());
@@ -242,9 +242,9 @@ TEST_F(FahrleistungFenster, ThePrintedPageShowsInputsResultsAndTable) {
     const TextOrt erwartet[] = {
         {"15.12.2026", {200, 300}},
         {"Masse mit Fahrer: 250 kg", {200, 480}},
-        {"Höchstgeschwindigkeit (km/h):", {1050, 480}},
-        {"332", {2000, 480}},
-        {"Schaltung", {200, 2230}},
+        {"Höchstgeschwindigkeit (km/h):", {1250, 480}},
+        {"304", {2050, 480}},
+        {"Schaltung", {200, 2250}},
     };
     TexteAnIhrenOrten(*seite, rand, erwartet);
 }

@@ -20,6 +20,7 @@ std::string Zahl(double wert, int dezimalen, char trenner) {
 }
 
 std::string Ganz(double wert) { return IntToStr(static_cast<std::int64_t>(std::llround(wert))); }
+std::string Drehzahl10(double wert) { return Ganz(std::round(wert / 10) * 10); }
 
 // The overall ratio of the last gear that puts the equilibrium of thrust and resistance at the
 // rev limit: (M eta / r) G = m g c_R + 1/2 rho cwA (w / G)^2 with w = the speed at ratio 1. Its
@@ -135,8 +136,8 @@ Fahrleistungsergebnis FahrleistungBerechnen(const Fahrleistungseingabe& e) {
     if (!zuLang && !zuKurz) return r;
     const char t = ',';
     std::string text = zuLang ? "Die Übersetzung ist für die Höchstgeschwindigkeit zu lang: die Leistung reicht nur bis " +
-                                    Ganz(h.Drehzahl) + " U/min im " + std::to_string(h.Gang) + ". Gang, die Drehzahlgrenze liegt bei " +
-                                    Ganz(m.Drehzahlgrenze()) + " U/min."
+                                    Drehzahl10(h.Drehzahl) + " U/min im " + std::to_string(h.Gang) + ". Gang, die Drehzahlgrenze liegt bei " +
+                                    Drehzahl10(m.Drehzahlgrenze()) + " U/min."
                               : "Die Übersetzung ist für die Höchstgeschwindigkeit zu kurz: im " + std::to_string(h.Gang) +
                                     ". Gang endet sie an der Drehzahlgrenze, die Zugkraft übertrifft dort den Widerstand um " +
                                     Zahl((m.Antriebskraft(letzter, vGrenze) / m.Widerstand(vGrenze) - 1) * 100, 0, t) + " %.";

@@ -59,8 +59,8 @@ void FahrleistungsSeiteZeichnen(Canvas& c, const Fahrleistungseingabe& e, const 
         "Traktionsgrenze: " + (f.Traktion ? zahl(*f.Traktion) + " g" : std::string("keine")),
         "Gerade: Einfahrt " + zahl(e.Gerade.Einfahrt) + " km/h, Länge " + zahl(e.Gerade.Laenge) + " m",
         "Motorkurve: " + std::to_string(p.size()) + " Punkte, " + DrehzahlText(p.front().Drehzahl) + " bis " +
-            DrehzahlText(p.back().Drehzahl) + " U/min, gemessen am " +
-            (e.Kurve.Bezug == Messort::Hinterrad ? "Hinterrad" : "Kurbelwelle"),
+            DrehzahlText(p.back().Drehzahl) + " U/min,",
+        e.Kurve.Bezug == Messort::Hinterrad ? std::string("gemessen am Hinterrad") : std::string("gemessen an der Kurbelwelle"),
         "Drehzahlgrenze: " + DrehzahlText(r.Drehzahlgrenze) + " U/min"};
     int y = DruckEingabenOben;
     for (const std::string& zeile : eingaben) {
@@ -70,11 +70,11 @@ void FahrleistungsSeiteZeichnen(Canvas& c, const Fahrleistungseingabe& e, const 
 
     y = DruckEingabenOben;
     for (const Ergebniszeile& z : Ergebniszeilen(r, t)) {
-        c.TextOut(1050, y, z.Titel + ":");
-        c.TextOut(2000, y, z.Wert);
+        c.TextOut(1250, y, z.Titel + ":");
+        c.TextOut(2050, y, z.Wert);
         y += DruckZeilenhoehe;
     }
-    c.TextOut(1050, y, Begrenzung(r));
+    c.TextOut(1250, y, Begrenzung(r));
 
     const Fahrmodell m = ModellAus(e);
     ZugkraftdiagrammZeichnen(c, ZugkraftPapier(DruckZugkraftOben), m);

@@ -10,8 +10,8 @@
 namespace tarvolin {
 
 inline constexpr int DruckEingabenOben = 480;
-inline constexpr int DruckZugkraftOben = 1060;
-inline constexpr int DruckSchaltOben = 2230;
+inline constexpr int DruckZugkraftOben = 1120;
+inline constexpr int DruckSchaltOben = 2250;
 inline constexpr int DruckZeilenhoehe = 50;
 
 // The input must pass EingabeMangel and the result belong to it.

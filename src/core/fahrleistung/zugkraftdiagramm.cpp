@@ -97,7 +97,7 @@ Zugkraftlage ZugkraftBildschirm(int breite, int hoehe) {
     Zugkraftlage l;
     l.links = 52;
     l.oben = 24;
-    l.rechts = breite - 104;
+    l.rechts = breite - 120;
     l.unten = hoehe - 34;
     return l;
 }
