@@ -147,6 +147,40 @@ TEST_F(FahrleistungFenster, ABadCellGetsItsReasonInTheWindowAndNoBox) {
     EXPECT_EQ(f().L_Feldmeldung->text(), "Masse mit Fahrer (kg): erlaubt sind 30 bis 2000.");
 }
 
+TEST_F(FahrleistungFenster, RowsAreAddedAndRemovedAndTheResultsFollow) {
+    starten();
+    zeigen();
+    tippen(0, 0, "3000");
+    tippen(0, 1, "40");
+    tippen(1, 0, "9000");
+    tippen(1, 1, "50");
+    tippen(2, 0, "11000");
+    tippen(2, 1, "45");
+    const QString mitDrei = ergebnis("400 m aus dem Stand (s)");
+    f().T_Kurve->setCurrentCell(2, 0);
+    QTest::mouseClick(f().B_ZeileWeg, Qt::LeftButton);
+    EXPECT_EQ(f().T_Kurve->rowCount(), 2);
+    EXPECT_EQ(zelle(1, 0), "9000");
+    EXPECT_NE(ergebnis("400 m aus dem Stand (s)"), mitDrei);
+    // a new row stays out of the curve until it is filled
+    QTest::mouseClick(f().B_ZeileNeu, Qt::LeftButton);
+    EXPECT_EQ(f().T_Kurve->rowCount(), 3);
+    EXPECT_EQ(f().L_Kurvenmeldung->text(), "");
+}
+
+// The help states the model: thrust, speed, resistance, motion and its integration, shifting.
+TEST_F(FahrleistungFenster, HelpStatesTheModel) {
+    starten();
+    zeigen();
+    QTest::mouseClick(f().B_Hilfe, Qt::LeftButton);
+    const QStringList meldungen = desktop.nimmMeldungen();
+    ASSERT_EQ(meldungen.size(), 1);
+    for (const char* teil : {"F = M(n) · i_k · η / r", "der Schlupf zählt nur im 4. bis 6. Gang",
+                             "F_R = m · g · c_R + ½ · ρ · cw·A · v²", "Runge-Kutta", "schleift die Kupplung",
+                             "Während der Schaltzeit wirkt keine Zugkraft", "begrenzt durch Drehzahl oder durch Leistung"})
+        EXPECT_TRUE(meldungen[0].contains(QString::fromUtf8(teil))) << teil;
+}
+
 TEST_F(FahrleistungFenster, ImportReadsADynoFileAndABadFileIsRefusedNamingTheLine) {
     starten();
     zeigen();
