@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/fahrleistung/fahrleistung.h"
+#include "core/fahrleistung/geradenrangfolge.h"
 
 namespace {
 
@@ -35,5 +36,32 @@ void BM_FahrleistungEinAufbau(benchmark::State& state) {
     state.counters["Gerade_s"] = r.GeradeZeit.value_or(-1);
 }
 BENCHMARK(BM_FahrleistungEinAufbau)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// The finder's ranking "schnellste Zeit auf der Geraden" over its 279 default pairs (front 12..20,
+// rear 30..60) with the same engine and the main window's built-in set-up.
+void BM_GeradenRangfolge279Paare(benchmark::State& state) {
+    const Fahrleistungseingabe e = Sechshunderter();
+    Aufbau a;
+    a.Umfang = Ganzzahlfeld("1916");
+    a.Schlupf = Ganzzahlfeld("3");
+    a.Primaer = Kommazahlfeld("1,84", ',');
+    const char* gaenge[] = {"2,67", "1,93", "1,50", "1,23", "1,09", "1,00"};
+    for (std::size_t i = 0; i < 6; ++i) a.Gaenge[i] = Kommazahlfeld(gaenge[i], ',');
+    a.RoterBereich = Ganzzahlfeld("14000");
+    for (auto _ : state) {
+        auto plaetze = GeradenRangfolge(e, a, 12, 20, 30, 60);
+        benchmark::DoNotOptimize(plaetze);
+    }
+    const auto plaetze = GeradenRangfolge(e, a, 12, 20, 30, 60);
+    state.counters["Paare"] = static_cast<double>(plaetze.size());
+    state.counters["bestes_Ritzel"] = plaetze.front().Ritzel;
+    state.counters["bestes_Kettenrad"] = plaetze.front().Kettenrad;
+    state.counters["Zeit_s"] = plaetze.front().Zeit.value_or(-1);
+}
+BENCHMARK(BM_GeradenRangfolge279Paare)->Unit(benchmark::kMillisecond);
 
 }  // namespace
