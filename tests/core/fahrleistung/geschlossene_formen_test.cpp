@@ -116,6 +116,39 @@ const Fall Faelle[] = {
          return e;
      },
      VGerade, 350 * std::exp(-200 * C / Masse), 0.1},
+    // a curve measured at the crankshaft loses 8 % in the drivetrain: t = m v / (0,92 F)
+    {"Kurbelwelle_Wirkungsgrad_0bis100",
+     [] {
+         auto e = Flach(100, {5}, 0, 0);
+         e.Kurve.Bezug = Messort::Kurbelwelle;
+         return e;
+     },
+     T100, Masse * Ms(100) / (0.92 * F100), 0.01},
+    // entry at 280 km/h above the power-limited top speed (F = 60 x 5 x pi, v_T = sqrt(F / c) =
+    // 67,0 m/s) but below the rev limit: m dv/dt = F - c v^2 slows it towards v_T;
+    // v_end^2 = v_T^2 + (v0^2 - v_T^2) exp(-2 c L / m); t = m / (c v_T) (arcoth(v_end / v_T) - arcoth(v0 / v_T))
+    {"UeberHoechstgeschwindigkeit_Gerade_Ende",
+     [] {
+         auto e = Flach(60, {5}, 0.35, 0);
+         e.Gerade = {280, 300};
+         return e;
+     },
+     VGerade, Kmh(std::sqrt(60 * 5 * Pi / C + (Ms(280) * Ms(280) - 60 * 5 * Pi / C) * std::exp(-2 * C * 300 / Masse))),
+     0.1},
+    {"UeberHoechstgeschwindigkeit_Gerade_Zeit",
+     [] {
+         auto e = Flach(60, {5}, 0.35, 0);
+         e.Gerade = {280, 300};
+         return e;
+     },
+     TGerade,
+     [] {
+         const double vt = std::sqrt(60 * 5 * Pi / C);
+         const double ende = std::sqrt(vt * vt + (Ms(280) * Ms(280) - vt * vt) * std::exp(-2 * C * 300 / Masse));
+         const auto arcoth = [](double x) { return 0.5 * std::log((x + 1) / (x - 1)); };
+         return Masse / (C * vt) * (arcoth(ende / vt) - arcoth(Ms(280) / vt));
+     }(),
+     0.01},
     // top speed limited by power: F = 60 x 5 x pi = 942.48 N = m g c_R + c v^2
     {"Hoechstgeschwindigkeit_Leistung", [] { return Flach(60, {5}, 0.35, 0.015); }, VMax,
      Kmh(std::sqrt((60 * 5 * Pi - Masse * 9.81 * 0.015) / C)), 0.1},
