@@ -30,6 +30,13 @@ void Kopf(QTableWidget& t, std::initializer_list<const char*> titel) {
     t.horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 }
 
+// A result panel: its accessible name is its caption, so a screen reader hears the value as its
+// description.
+void ErgebnisSetzen(QLabel& panel, const QString& wert) {
+    panel.setText(wert);
+    panel.setAccessibleDescription(wert);
+}
+
 // Red text for a reason, the window's own colour for a plain note.
 void Meldezeile(QLabel& l, const QString& text, bool fehler) {
     l.setText(text);
@@ -207,7 +214,7 @@ void TFahrleistung::Rechnen() {
 void TFahrleistung::ErgebnisLeeren() {
     for (QLabel* p : {ui->P_Hoechst, ui->P_Gang, ui->P_Drehzahl, ui->P_0bis100, ui->P_0bis200, ui->P_400m,
                       ui->P_GeradeZeit, ui->P_GeradeTempo})
-        p->setText(QString::fromUtf8(NichtErreicht));
+        ErgebnisSetzen(*p, QString::fromUtf8(NichtErreicht));
     ui->L_Begrenzung->clear();
     ui->T_Schalt->setRowCount(0);
     ui->L_Hinweis->clear();
@@ -218,7 +225,7 @@ void TFahrleistung::ErgebnisZeigen(const Fahrleistungseingabe& e, const Fahrleis
     QLabel* panels[] = {ui->P_Hoechst, ui->P_Gang, ui->P_Drehzahl, ui->P_0bis100, ui->P_0bis200, ui->P_400m,
                         ui->P_GeradeZeit, ui->P_GeradeTempo};
     const auto zeilen = Ergebniszeilen(r, plattform::Regional().dezimaltrenner);
-    for (std::size_t i = 0; i < zeilen.size(); ++i) panels[i]->setText(Text(zeilen[i].Wert));
+    for (std::size_t i = 0; i < zeilen.size(); ++i) ErgebnisSetzen(*panels[i], Text(zeilen[i].Wert));
     ui->L_Begrenzung->setText(Text(Begrenzung(r)));
 
     QTableWidget* t = ui->T_Schalt;

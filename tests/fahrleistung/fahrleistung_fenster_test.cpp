@@ -43,7 +43,11 @@ protected:
     // The result shown under its caption, found by its accessible name as a screen reader finds it.
     QString ergebnis(const QString& titel) {
         for (QLabel* l : fahrleistung().findChildren<QLabel*>())
-            if (l->accessibleName() == titel) return l->text();
+            if (l->accessibleName() == titel && l->frameShape() == QFrame::Panel) {
+                // a screen reader hears the caption as the name and the value as the description
+                EXPECT_EQ(l->accessibleDescription(), l->text()) << titel.toStdString();
+                return l->text();
+            }
         ADD_FAILURE() << "no result named " << titel.toStdString();
         return {};
     }
