@@ -40,6 +40,8 @@ void ErgebnisSetzen(QLabel& panel, const QString& wert) {
 // Red text for a reason, the window's own colour for a plain note.
 void Meldezeile(QLabel& l, const QString& text, bool fehler) {
     l.setText(text);
+    // a label named for screen readers carries its text as the description
+    if (!l.accessibleName().isEmpty()) l.setAccessibleDescription(text);
     QPalette p = l.palette();
     p.setColor(QPalette::WindowText, fehler ? QColor(192, 0, 0) : l.parentWidget()->palette().color(QPalette::WindowText));
     l.setPalette(p);
@@ -217,7 +219,7 @@ void TFahrleistung::ErgebnisLeeren() {
         ErgebnisSetzen(*p, QString::fromUtf8(NichtErreicht));
     ui->L_Begrenzung->clear();
     ui->T_Schalt->setRowCount(0);
-    ui->L_Hinweis->clear();
+    Meldezeile(*ui->L_Hinweis, QString(), false);
     ui->PaintBox1->Loeschen();
 }
 

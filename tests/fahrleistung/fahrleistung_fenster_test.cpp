@@ -98,6 +98,10 @@ TEST_F(FahrleistungFenster, ATypedCurveGivesResultsThatFollowASprocketTypedInThe
     EXPECT_EQ(ergebnis("bei U/min"), "11000");
     EXPECT_EQ(f().L_Begrenzung->text(), "begrenzt durch Drehzahl");
     EXPECT_EQ(f().T_Schalt->rowCount(), 5);
+    // far more thrust than resistance at the red zone: the gearing is too short for the top speed
+    EXPECT_TRUE(f().L_Hinweis->text().startsWith("Die Übersetzung ist für die Höchstgeschwindigkeit zu kurz"))
+        << f().L_Hinweis->text().toStdString();
+    EXPECT_EQ(f().L_Hinweis->accessibleDescription(), f().L_Hinweis->text());
     const QString vorher100 = ergebnis("0–100 km/h (s)");
     EXPECT_TRUE(QRegularExpression("^\\d+,\\d\\d$").match(vorher100).hasMatch()) << vorher100.toStdString();
 
