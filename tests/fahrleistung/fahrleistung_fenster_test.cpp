@@ -1,6 +1,7 @@
 // The riding-performance window: opened from the "&Tools" menu beside the main window, a curve
 // typed or imported, the results as the user reads them, following the main window's set-up as
 // the user types there, the settings file, export and the printed page.
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -11,6 +12,7 @@
 #include "platform/drucker.h"
 #include "support/fenster_test.h"
 #include "support/pdf_seite.h"
+#include "support/pixel.h"
 #include "ui_fahrleistung.h"
 
 namespace tarvolin::test {
@@ -289,6 +291,42 @@ TEST_F(FahrleistungFenster, ThePrintedPageShowsInputsResultsAndTable) {
         {"Schaltung", {200, 2250}},
     };
     TexteAnIhrenOrten(*seite, rand, erwartet);
+}
+
+// The chart "Zugkraft" in the gear colours: first gear aqua, sixth red.
+TEST_F(FahrleistungFenster, TheChartShowsEveryGearInTheMainChartsColours) {
+    starten();
+    zeigen();
+    tippen(0, 0, "3000");
+    tippen(0, 1, "300");
+    tippen(1, 0, "12000");
+    tippen(1, 1, "300");
+    const QImage& bild = f().PaintBox1->Bild();
+    EXPECT_GT(Anzahl(bild, bild.rect(), qRgb(0, 255, 255)), 20);
+    EXPECT_GT(Anzahl(bild, bild.rect(), qRgb(255, 0, 0)), 20);
+    EXPECT_GT(Anzahl(bild, bild.rect(), qRgb(0, 0, 255)), 20);  // the resistance
+}
+
+// On a screen of device pixel ratio 2 (ctest: ui_tests_verhaeltnis2) the chart has twice the pixels.
+class FahrleistungVerhaeltnis2 : public FahrleistungFenster {
+protected:
+    void SetUp() override {
+        FahrleistungFenster::SetUp();
+        if (qApp->devicePixelRatio() != 2.0) GTEST_SKIP() << "runs under QT_SCALE_FACTOR=2";
+    }
+};
+
+TEST_F(FahrleistungVerhaeltnis2, TheChartIsDrawnAtTheDevicePixelRatio) {
+    starten();
+    zeigen();
+    tippen(0, 0, "3000");
+    tippen(0, 1, "300");
+    tippen(1, 0, "12000");
+    tippen(1, 1, "300");
+    const QImage& bild = f().PaintBox1->Bild();
+    EXPECT_EQ(bild.size(), 2 * f().PaintBox1->size());
+    EXPECT_EQ(bild.devicePixelRatio(), 2.0);
+    EXPECT_GT(Anzahl(bild, bild.rect(), qRgb(0, 255, 255)), 40);
 }
 
 }  // namespace
