@@ -288,7 +288,7 @@ TEST_F(FahrleistungFenster, ThePrintedPageShowsInputsResultsAndTable) {
         {"Masse mit Fahrer: 250 kg", {200, 480}},
         {"Höchstgeschwindigkeit (km/h):", {1250, 480}},
         {"304", {2050, 480}},
-        {"Schaltung", {200, 2250}},
+        {"U/min danach", {1050, 2250}},
     };
     TexteAnIhrenOrten(*seite, rand, erwartet);
 }

@@ -27,7 +27,7 @@ std::vector<Ergebniszeile> Ergebniszeilen(const Fahrleistungsergebnis& r, char d
 std::string Begrenzung(const Fahrleistungsergebnis& r);
 
 // The shift table: columns and one row per shift.
-inline constexpr std::array<const char*, 5> Schalttitel = {"Schaltung", "bei U/min", "km/h", "U/min danach", "Grund"};
+inline constexpr std::array<const char*, 5> Schalttitel = {"Gang", "bei U/min", "km/h", "U/min danach", "Grund"};
 std::vector<std::array<std::string, 5>> Schaltzeilen(const Fahrleistungsergebnis& r);
 
 // The help on the model: what is computed and how.

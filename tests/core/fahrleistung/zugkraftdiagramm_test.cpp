@@ -118,7 +118,7 @@ TEST(Fahrleistungsseite, ShowsInputsResultsTableAndFrameOnThePage) {
     AufzeichnungsCanvas c;
     FahrleistungsSeiteZeichnen(c, e, r, "Testrad", "16.12.2026", "12:00:00", ',');
     for (const char* t : {"Fahrleistung: Testrad", "16.12.2026", "Masse mit Fahrer: 250 kg", "cw·A: 0,35 m²",
-                          "Höchstgeschwindigkeit (km/h):", "400 m aus dem Stand (s):", "Zugkraft", "Schaltung",
+                          "Höchstgeschwindigkeit (km/h):", "400 m aus dem Stand (s):", "Zugkraft", "Gang",
                           "1 → 2", "Drehzahlgrenze", "Drehzahlgrenze: 6000 U/min"})
         EXPECT_NE(c.TextSuchen(t), nullptr) << t;
     for (const Aufruf& a : c.Zeichnungen()) {
