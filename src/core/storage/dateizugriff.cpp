@@ -96,7 +96,6 @@ Leseergebnis Lesen(const std::filesystem::path& datei, std::size_t hoechstens) {
 }
 
 int Schreiben(const std::filesystem::path& datei, std::string_view bytes) {
-    if (const int fehler = intern::GroesseErlaubt(bytes.size())) return fehler;
     // A link the caller named is followed; any other name is opened as it stands, so a link put in
     // its place since the caller looked is not.
     struct stat vorher {};
@@ -109,7 +108,11 @@ int Schreiben(const std::filesystem::path& datei, std::string_view bytes) {
     if (::fstat(d.fd(), &info) != 0) return errno;
     if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) return EACCES;
     if (S_ISDIR(info.st_mode)) return EISDIR;
-    if (S_ISREG(info.st_mode) && ::ftruncate(d.fd(), 0) != 0) return errno;
+    if (S_ISREG(info.st_mode)) {
+        // The size limit counts for files only; found before the old content is cut away.
+        if (const int fehler = intern::GroesseErlaubt(bytes.size())) return fehler;
+        if (::ftruncate(d.fd(), 0) != 0) return errno;
+    }
     if (const int fehler = intern::AllesSchreiben(d.fd(), bytes)) return fehler;
     return d.Schliessen();
 }
