@@ -4,7 +4,6 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <atomic>
@@ -163,9 +162,9 @@ Versuch UeberTemporaereDatei(const std::filesystem::path& ziel, std::string_view
         if (neu.st_uid != alt->st_uid && ::fchown(d.fd(), alt->st_uid, alt->st_gid) != 0) {
             return verwerfen({Weg::ImOrt, 0});
         }
-        // Where the user is no member of the old group, the file keeps the user's own group.
-        if (neu.st_gid != alt->st_gid && ::fchown(d.fd(), static_cast<uid_t>(-1), alt->st_gid) != 0) {
-            neu.st_gid = alt->st_gid;  // nothing more to try
+        if (neu.st_gid != alt->st_gid) {
+            // Where the user is no member of the old group, the file keeps the user's own group.
+            [[maybe_unused]] const int gruppe = ::fchown(d.fd(), static_cast<uid_t>(-1), alt->st_gid);
         }
         // The permission bits only: setuid, setgid and sticky bits are not carried to a new file.
         if (::fchmod(d.fd(), alt->st_mode & 0777) != 0) return verwerfen({Weg::Fertig, errno});

@@ -28,7 +28,8 @@ int Schreiben(const std::filesystem::path& datei, std::string_view bytes);
 
 // Puts the bytes in place of the regular file (of a link's target) as one step: a temporary file
 // in the same folder is written, flushed to the disk and renamed over the old one, whose
-// permissions and owner it takes over. On failure the old file stays as it was and the temporary
+// permission bits (not setuid, setgid, sticky), owner and group it takes over; a group the user is
+// no member of becomes the user's own. On failure the old file stays as it was and the temporary
 // file is gone. A file without write permission for its owner counts as write-protected (EACCES),
 // so does one the caller may not write; a folder is EISDIR, any other kind of file EACCES.
 // Where the folder refuses the temporary file, where the file has further hard links, or where
