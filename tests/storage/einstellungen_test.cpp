@@ -234,7 +234,11 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"Primaer=1,84", "Primaer=1.84"}, {"CB_Gang3=1", "CB_Gang3=0"}, {"CB_Gang4=1", "CB_Gang4=0"}},
                     "'1.84' ist kein gültiger Gleitkommawert", false, true, "6000", "12000"},
         Ladeabbruch{"LeererErsterGang", {{"Gang1=2,67", "Gang1="}}, "'' ist kein gültiger Gleitkommawert", true,
-                    true, "7000", "12000"}),
+                    true, "7000", "12000"},
+        // A zero byte in a quoted value: the message shows all of it, the zero byte as U+FFFD.
+        Ladeabbruch{"NullbyteImPrimaer", {{"Primaer=1,84", QByteArray("Primaer=\"1,8\0" "4\"", 15)}},
+                    QString::fromUtf8("'1,8\uFFFD" "4' ist kein gültiger Gleitkommawert"), true, true, "7000",
+                    "12000"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Einstellungen, EmptyFirstGearStaysEmptyAndEveryComputationReportsIt) {
