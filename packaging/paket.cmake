@@ -4,6 +4,10 @@ include(GNUInstallDirs)
 install(TARGETS tarvolin RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/tarvolin.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/tarvolin.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+# The data set type application/x-tarvolin-tvn (*.tvn); the desktop entry names it, so a double
+# click in a file manager opens the data set in Tarvolin.
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/tarvolin-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
+        RENAME tarvolin.xml)
 
 # The author's contact address, as the print-outs give it.
 file(STRINGS ${PROJECT_SOURCE_DIR}/src/core/version.h kontakt REGEX "KontaktEmail = \"[^\"]+\"")

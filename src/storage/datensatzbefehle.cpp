@@ -6,6 +6,7 @@
 #include "core/storage/datensatz.h"
 #include "platform/desktop.h"
 #include "platform/regional.h"
+#include "storage/zuletzt.h"
 #include "ui_tform1.h"
 
 using namespace tarvolin;
@@ -39,11 +40,14 @@ void Setzen(QLineEdit* feld, const std::string& text) { feld->setText(QString::f
 }  // namespace
 
 void TForm1::OeffnenClick() {
-    const auto gewaehlt = plattform::desktop().Oeffnen(OpenDialog1());
-    if (!gewaehlt) return;
-    ui->P_Datei->setText(Dateiname(*gewaehlt));
+    if (const auto gewaehlt = plattform::desktop().Oeffnen(OpenDialog1())) DatensatzOeffnen(*gewaehlt);
+}
 
-    GelesenerDatensatz gelesen = DatensatzLesen(Pfad(*gewaehlt));
+void TForm1::DatensatzOeffnen(const QString& datei) {
+    ui->P_Datei->setText(Dateiname(datei));
+
+    GelesenerDatensatz gelesen = DatensatzLesen(Pfad(datei));
+    Zuletzt->Hinzufuegen(datei);
     TDatensatz& d = gelesen.datensatz;
     if (!gelesen.vollstaendig) {
         plattform::desktop().Meldung(QStringLiteral(
@@ -89,6 +93,7 @@ void TForm1::Wertespeichern1Click() {
 
         ui->P_Datei->setText(Dateiname(*gewaehlt));
         DatensatzSchreiben(Pfad(*gewaehlt), d);
+        Zuletzt->Hinzufuegen(*gewaehlt);
     }
     Button_BerechnenClick();
 }
