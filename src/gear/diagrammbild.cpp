@@ -29,7 +29,8 @@ public:
 void Malen(QPainter& painter, const DiagrammEingabe& eingabe, const QColor& grund) {
     painter.fillRect(QRect(0, 0, eingabe.W, eingabe.H), grund);
     painter.setClipRect(QRect(0, 0, eingabe.W, eingabe.H));
-    plattform::QPainterCanvas canvas(&painter);
+    // Hatches as lines of their own, the same pixels as on screen and plain vector lines in SVG.
+    plattform::QPainterCanvas canvas(&painter, farben::Schwarz, farben::Weiss, Pinselstil::Voll, plattform::Schraffur::Linien);
     OhneSteuerung steuerung;
     DiagrammZeichnen(canvas, eingabe, steuerung);
 }
@@ -64,7 +65,7 @@ void TForm1::Diagrammexportieren1Click() {
     DiagrammEingabe eingabe = Diagrammdaten();
     eingabe.W = groesse->width();
     eingabe.H = groesse->height();
-    const QColor grund = ui->PaintBox1->palette().color(QPalette::Window);
+    const QColor grund = ui->PaintBox1->palette().color(QPalette::Button);
     const QString endung = QFileInfo(*gewaehlt).suffix().toLower();
     const bool svg = endung == QLatin1String("svg");
     // Only the two formats: another ending gets ".png" added rather than PNG bytes under a wrong name.
@@ -91,5 +92,5 @@ void TForm1::Diagrammexportieren1Click() {
 
 void TForm1::DiagrammKopieren() {
     Button_BerechnenClick();
-    QApplication::clipboard()->setImage(Rasterbild(Diagrammdaten(), ui->PaintBox1->palette().color(QPalette::Window)));
+    QApplication::clipboard()->setImage(Rasterbild(Diagrammdaten(), ui->PaintBox1->palette().color(QPalette::Button)));
 }
