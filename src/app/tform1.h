@@ -14,6 +14,8 @@ namespace tarvolin {
 class ZuletztGeoeffnet;
 struct DiagrammEingabe;
 }
+class Hauptfenster;
+class HauptfensterAnbindung;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -63,6 +65,8 @@ public:
     const tarvolin::TGetriebeZustand& Zustand() const { return zustand_; }
     // "Zuletzt geöffnet" in the menu "Datei".
     tarvolin::ZuletztGeoeffnet* Zuletzt;
+    // What the tool windows see of this window.
+    Hauptfenster& Anbindung();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -76,6 +80,7 @@ private:
     void gangfarbenSetzen();
 
     Fenster& fenster_;
+    std::unique_ptr<HauptfensterAnbindung> anbindung_;
     tarvolin::TGetriebeZustand zustand_;
     QTimer* Timer1;
     bool gezeigt_ = false;

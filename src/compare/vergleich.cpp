@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/fenster.h"
-#include "app/tform1.h"
+#include "app/hauptfenster.h"
 #include "core/compare/vergleichsausdruck.h"
 #include "core/compare/vergleichsdiagramm.h"
 #include "core/storage/datensatz.h"
@@ -17,7 +17,6 @@
 #include "platform/fenstergroesse.h"
 #include "platform/regional.h"
 #include "platform/steuerelemente.h"
-#include "ui_tform1.h"
 #include "ui_vergleich.h"
 
 using namespace tarvolin;
@@ -29,7 +28,6 @@ constexpr int DiagrammLinks = 34, DiagrammOben = 24;
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
 std::string text(const QLineEdit* feld) { return feld->text().toStdString(); }
-std::string text(const QLabel* feld) { return feld->text().toStdString(); }
 
 // Each column as wide as its heading, what is left shared out evenly.
 void SpaltenBreiten(QTableWidget& t) {
@@ -79,6 +77,7 @@ TVergleich::TVergleich(Fenster& fenster, QWidget* parent)
     Ereignis(ui->B_Schliessen, &QPushButton::clicked, this, &TVergleich::B_SchliessenClick);
     // Every way of closing (button, title bar, Escape) ends here.
     Ereignis(this, &QDialog::finished, this, &TVergleich::FormClose);
+    if (fenster_.Haupt) Ereignis(fenster_.Haupt, &Hauptfenster::AufbauGeaendert, this, &TVergleich::HauptfensterGeaendert);
     plattform::InnengroesseBehalten(*this);
 }
 
@@ -97,31 +96,40 @@ void TVergleich::FormShow() {
     Rechnen();
 }
 
-void TVergleich::FormClose() { fenster_.Form1->DiagrammLoeschen(); }
+void TVergleich::FormClose() {
+    if (fenster_.Haupt) fenster_.Haupt->DiagrammLoeschen();
+}
 
 void TVergleich::B_SchliessenClick() { reject(); }
 
-void TVergleich::AEinlesen() {
-    const Ui::TForm1& h = *fenster_.Form1->ui;
-    VergleichsSeite& a = eingabe_.A;
-    a.Name = text(h.Edit15);
-    a.Datei = text(h.P_Datei);
-    a.Felge = text(h.Edit1);
-    a.Breite = text(h.Edit2);
-    a.Hoehe = text(h.Edit3);
-    a.Ritzel = text(h.Edit4);
-    a.Kettenrad = text(h.Edit5);
-    a.Primaer = text(h.Edit6);
-    const QLineEdit* gaenge[] = {h.Edit7, h.Edit8, h.Edit9, h.Edit10, h.Edit11, h.Edit12};
-    for (std::size_t i = 0; i < 6; ++i) a.Gaenge[i] = text(gaenge[i]);
-    a.Schaltpunkt = text(h.EditMarke);
-    a.RoterBereich = text(h.EditRotBereich);
+// A stays the main window's set-up while the window is open.
+void TVergleich::HauptfensterGeaendert() {
+    if (!isVisible()) return;
+    AEinlesen();
+    TitelZeigen();
+    Leeren();
+    Rechnen();
+}
 
-    eingabe_.Schlupf = text(h.E_Schlupf);
-    eingabe_.CB_Edit = h.CB_Umfangedit->isChecked();
-    eingabe_.Umfang = text(h.E_Umfang);
-    const QCheckBox* boxen[] = {h.CheckBox1, h.CheckBox2, h.CheckBox3, h.CheckBox4, h.CheckBox5, h.CheckBox6};
-    for (std::size_t i = 0; i < 6; ++i) eingabe_.GangSichtbar[i] = boxen[i]->isChecked();
+void TVergleich::AEinlesen() {
+    const Aufbau h = fenster_.Haupt->AktuellerAufbau();
+    VergleichsSeite& a = eingabe_.A;
+    a.Name = h.Titel;
+    a.Datei = h.Datei;
+    a.Felge = h.Felge.Text;
+    a.Breite = h.Breite.Text;
+    a.Hoehe = h.Hoehe.Text;
+    a.Ritzel = h.Ritzel.Text;
+    a.Kettenrad = h.Kettenrad.Text;
+    a.Primaer = h.Primaer.Text;
+    for (std::size_t i = 0; i < 6; ++i) a.Gaenge[i] = h.Gaenge[i].Text;
+    a.Schaltpunkt = h.Schaltpunkt.Text;
+    a.RoterBereich = h.RoterBereich.Text;
+
+    eingabe_.Schlupf = h.Schlupf.Text;
+    eingabe_.CB_Edit = h.UmfangGetippt;
+    eingabe_.Umfang = h.Umfang.Text;
+    eingabe_.GangSichtbar = h.GangSichtbar;
 }
 
 void TVergleich::TitelZeigen() {

@@ -29,6 +29,7 @@ public:
     void B_AalsBClick();
     void B_DruckenClick();
     void B_SchliessenClick();
+    void HauptfensterGeaendert();
 
 protected:
     void showEvent(QShowEvent* event) override;

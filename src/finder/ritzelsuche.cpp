@@ -4,7 +4,7 @@
 #include <QShowEvent>
 
 #include "app/fenster.h"
-#include "app/tform1.h"
+#include "app/hauptfenster.h"
 #include "chain/zirkola.h"
 #include "core/fehler.h"
 #include "core/finder/tabelle.h"
@@ -13,7 +13,6 @@
 #include "platform/regional.h"
 #include "platform/steuerelemente.h"
 #include "ui_ritzelsuche.h"
-#include "ui_tform1.h"
 #include "ui_zirkola.h"
 
 using namespace tarvolin;
@@ -74,20 +73,22 @@ TRitzelsuche::~TRitzelsuche() = default;
 void TRitzelsuche::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous()) return;  // restored by the window system, not opened
-    if (fenster_.Form1) plattform::UeberFensterZentrieren(*this, *fenster_.Form1);
+    if (QWidget* haupt = fenster_.Haupt ? fenster_.Haupt->Rahmen() : nullptr)
+        plattform::UeberFensterZentrieren(*this, *haupt);
     plattform::Schutz([this] { FormShow(); });
 }
 
 void TRitzelsuche::FormShow() {
     fuellen_ = true;
-    const Ui::TForm1& haupt = *fenster_.Form1->ui;
-    ui->E_Ritzel->setText(haupt.Edit4->text());
-    ui->E_Kettenrad->setText(haupt.Edit5->text());
-    ui->E_Umfang->setText(haupt.E_Umfang->text());
-    ui->E_Primaer->setText(haupt.Edit6->text());
-    ui->E_LetzterGang->setText(haupt.Edit12->text());
-    ui->E_RotBereich->setText(haupt.EditRotBereich->text());
-    ui->E_Schlupf->setText(haupt.E_Schlupf->text());
+    const tarvolin::Aufbau haupt = fenster_.Haupt->AktuellerAufbau();
+    const auto text = [](const tarvolin::Feldwert& feld) { return QString::fromStdString(feld.Text); };
+    ui->E_Ritzel->setText(text(haupt.Ritzel));
+    ui->E_Kettenrad->setText(text(haupt.Kettenrad));
+    ui->E_Umfang->setText(text(haupt.Umfang));
+    ui->E_Primaer->setText(text(haupt.Primaer));
+    ui->E_LetzterGang->setText(text(haupt.Gaenge[5]));
+    ui->E_RotBereich->setText(text(haupt.RoterBereich));
+    ui->E_Schlupf->setText(text(haupt.Schlupf));
     // The chain tool's values, as its settings file left them if it was not open yet.
     const Ui::TForm6& kette = *fenster_.Form6->ui;
     if (Gesetzt(kette.E_Glieder_alt)) ui->E_Glieder->setText(kette.E_Glieder_alt->text());
@@ -103,7 +104,7 @@ void TRitzelsuche::done(int ergebnis) {
 }
 
 void TRitzelsuche::FormClose() {
-    if (fenster_.Form1) fenster_.Form1->DiagrammLoeschen();
+    if (fenster_.Haupt) fenster_.Haupt->DiagrammLoeschen();
 }
 
 void TRitzelsuche::EingabeChange() {
@@ -179,7 +180,7 @@ void TRitzelsuche::TB_TrefferDblClick() {
     const tarvolin::Treffer& t = treffer_[static_cast<std::size_t>(zeile)];
     meldung(QStringLiteral("Ritzel %1 und Kettenrad %2 ins Hauptfenster übernommen.").arg(t.ritzel).arg(t.kettenrad),
             false);
-    fenster_.Form1->RitzelUebernehmen(t.ritzel, t.kettenrad);
+    fenster_.Haupt->RitzelUebernehmen(t.ritzel, t.kettenrad);
 }
 
 void TRitzelsuche::B_CloseClick() { close(); }

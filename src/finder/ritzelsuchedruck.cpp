@@ -3,14 +3,13 @@
 #include <QLineEdit>
 
 #include "app/fenster.h"
-#include "app/tform1.h"
+#include "app/hauptfenster.h"
 #include "core/finder/suchausdruck.h"
 #include "finder/ritzelsuche.h"
 #include "platform/desktop.h"
 #include "platform/drucker.h"
 #include "platform/regional.h"
 #include "ui_ritzelsuche.h"
-#include "ui_tform1.h"
 
 using namespace tarvolin;
 
@@ -34,7 +33,7 @@ void TRitzelsuche::B_DruckenClick() {
     SuchAusdruck a;
     a.Datum = plattform::KurzesDatum(plattform::Jetzt()).toStdString();
     a.Zeit = plattform::LangeZeit(plattform::Jetzt()).toStdString();
-    a.Titel = fenster_.Form1->ui->Edit15->text().toStdString();
+    a.Titel = fenster_.Haupt->AktuellerAufbau().Titel;
     const std::pair<const QLabel*, const QLineEdit*> felder[] = {
         {u.Label1, u.E_Ritzel},       {u.Label2, u.E_Kettenrad},   {u.Label3, u.E_Umfang},
         {u.Label4, u.E_Primaer},      {u.Label5, u.E_LetzterGang}, {u.Label6, u.E_RotBereich},

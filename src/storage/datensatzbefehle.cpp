@@ -2,6 +2,7 @@
 #include <QFileInfo>
 
 #include "app/tform1.h"
+#include "app/hauptfensteranbindung.h"
 #include "core/numeric/konvertierung.h"
 #include "core/storage/datensatz.h"
 #include "platform/desktop.h"
@@ -44,6 +45,8 @@ void TForm1::OeffnenClick() {
 }
 
 void TForm1::DatensatzOeffnen(const QString& datei) {
+    // The fields change one by one; the tool windows hear of the opened set-up once.
+    HauptfensterAnbindung::Buendel buendel(*anbindung_);
     ui->P_Datei->setText(Dateiname(datei));
 
     GelesenerDatensatz gelesen = DatensatzLesen(Pfad(datei));
@@ -75,6 +78,7 @@ void TForm1::DatensatzOeffnen(const QString& datei) {
 }
 
 void TForm1::Wertespeichern1Click() {
+    HauptfensterAnbindung::Buendel buendel(*anbindung_);
     if (const auto gewaehlt = plattform::desktop().Speichern(SaveDialog1())) {
         // Every field is converted before anything is touched: a bad number leaves no trace.
         const char trenner = plattform::Regional().dezimaltrenner;
