@@ -1,6 +1,8 @@
 // The chart as a picture of a size the user picks: "Diagramm exportieren..." writes PNG or SVG (a
 // vector drawing from the same drawing calls), Ctrl+C on the chart puts it on the clipboard.
 #include <QApplication>
+#include <QBuffer>
+#include <QRegularExpression>
 #include <QClipboard>
 #include <QFileInfo>
 #include <QImage>
@@ -26,11 +28,12 @@ public:
     void RotBereichAktiv(bool) override {}
 };
 
-void Malen(QPainter& painter, const DiagrammEingabe& eingabe, const QColor& grund) {
+// Hatches as lines of their own: on a picture the same pixels as on screen; in SVG, which knows
+// no clipping here, each line cut to its box.
+void Malen(QPainter& painter, const DiagrammEingabe& eingabe, const QColor& grund, plattform::Schraffur schraffur) {
     painter.fillRect(QRect(0, 0, eingabe.W, eingabe.H), grund);
     painter.setClipRect(QRect(0, 0, eingabe.W, eingabe.H));
-    // Hatches as lines of their own, the same pixels as on screen and plain vector lines in SVG.
-    plattform::QPainterCanvas canvas(&painter, farben::Schwarz, farben::Weiss, Pinselstil::Voll, plattform::Schraffur::Linien);
+    plattform::QPainterCanvas canvas(&painter, farben::Schwarz, farben::Weiss, Pinselstil::Voll, schraffur);
     OhneSteuerung steuerung;
     DiagrammZeichnen(canvas, eingabe, steuerung);
 }
@@ -38,8 +41,29 @@ void Malen(QPainter& painter, const DiagrammEingabe& eingabe, const QColor& grun
 QImage Rasterbild(const DiagrammEingabe& eingabe, const QColor& grund) {
     QImage bild(eingabe.W, eingabe.H, QImage::Format_RGB32);
     QPainter painter(&bild);
-    Malen(painter, eingabe, grund);
+    Malen(painter, eingabe, grund, plattform::Schraffur::Linien);
     return bild;
+}
+
+// The drawing as SVG, its size given in pixels: the generator states it in millimetres at its
+// resolution, which other programs read at theirs and so scale the picture.
+QByteArray Vektorbild(const DiagrammEingabe& eingabe, const QColor& grund, const QString& titel) {
+    QBuffer puffer;
+    puffer.open(QIODevice::WriteOnly);
+    QSvgGenerator erzeuger;
+    erzeuger.setOutputDevice(&puffer);
+    erzeuger.setSize(QSize(eingabe.W, eingabe.H));
+    erzeuger.setViewBox(QRect(0, 0, eingabe.W, eingabe.H));
+    erzeuger.setTitle(titel);
+    QPainter painter;
+    if (!painter.begin(&erzeuger)) return {};
+    Malen(painter, eingabe, grund, plattform::Schraffur::Vektor);
+    if (!painter.end()) return {};
+    const QByteArray svg = puffer.data();
+    static const QRegularExpression masse(QStringLiteral("(<svg\\b[^>]*?)\\swidth=\"[^\"]*\"\\s+height=\"[^\"]*\""));
+    const QString ersetzt = QString::fromUtf8(svg).replace(
+        masse, QStringLiteral("\\1 width=\"%1\" height=\"%2\"").arg(eingabe.W).arg(eingabe.H));
+    return ersetzt.toUtf8();
 }
 
 plattform::DateiDialog ExportDialog() {
@@ -74,15 +98,8 @@ void TForm1::Diagrammexportieren1Click() {
     QSaveFile datei(*gewaehlt);
     bool gut = datei.open(QIODevice::WriteOnly);
     if (gut && svg) {
-        QSvgGenerator erzeuger;
-        erzeuger.setOutputDevice(&datei);
-        erzeuger.setSize(*groesse);
-        erzeuger.setViewBox(QRect(QPoint(0, 0), *groesse));
-        erzeuger.setTitle(ui->Edit15->text());
-        QPainter painter;
-        gut = painter.begin(&erzeuger);
-        if (gut) Malen(painter, eingabe, grund);
-        gut = gut && painter.end();
+        const QByteArray zeichnung = Vektorbild(eingabe, grund, ui->Edit15->text());
+        gut = !zeichnung.isEmpty() && datei.write(zeichnung) == zeichnung.size();
     } else if (gut) {
         gut = Rasterbild(eingabe, grund).save(&datei, "PNG");
     }

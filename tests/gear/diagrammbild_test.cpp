@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTest>
+#include <cmath>
 
 #include "core/canvas/canvas.h"
 #include "support/fenster_test.h"
@@ -19,13 +20,38 @@ const QSize Fenstergroesse(571, 351);
 
 QRgb Rgb(Farbe f) { return qRgb(f.r, f.g, f.b); }
 
-// Pixels of `farbe` in `a` that have no pixel of that colour within `abstand` in `b`.
-int OhneGegenstueck(const QImage& a, const QImage& b, QRgb farbe, int abstand) {
+// Whether a pixel shows the colour over the background with at least half its strength: an
+// antialiasing renderer (Qt's SVG reader, rsvg) blends a thin line into its neighbours.
+bool Zeigt(QRgb pixel, QRgb farbe, QRgb grund) {
+    const int kanal[3][3] = {{qRed(pixel), qRed(farbe), qRed(grund)},
+                             {qGreen(pixel), qGreen(farbe), qGreen(grund)},
+                             {qBlue(pixel), qBlue(farbe), qBlue(grund)}};
+    // pixel = grund + a * (farbe - grund): a by least squares, then how far the pixel lies off.
+    double zaehler = 0, nenner = 0;
+    for (const auto& k : kanal) {
+        zaehler += double(k[0] - k[2]) * (k[1] - k[2]);
+        nenner += double(k[1] - k[2]) * (k[1] - k[2]);
+    }
+    if (nenner == 0) return false;
+    const double a = zaehler / nenner;
+    double rest = 0;
+    for (const auto& k : kanal) rest = std::max(rest, std::abs(k[2] + a * (k[1] - k[2]) - k[0]));
+    return a >= 0.5 && rest <= 24;
+}
+
+// Pixels of the box in `a` showing the colour that have no pixel showing it within a pixel in `b`.
+int OhneGegenstueck(const QImage& a, const QImage& b, const QRect& box, QRgb farbe, QRgb grund) {
+    const auto zeigt = [&](const QImage& bild, int x, int y) {
+        return bild.rect().contains(x, y) && Zeigt(bild.pixel(x, y), farbe, grund);
+    };
     int n = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            if ((a.pixel(x, y) & 0xFFFFFF) != (farbe & 0xFFFFFF)) continue;
-            n += Anzahl(b, QRect(x - abstand, y - abstand, 2 * abstand + 1, 2 * abstand + 1), farbe) == 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) {
+            if (!zeigt(a, x, y)) continue;
+            bool gefunden = false;
+            for (int dy = -1; dy <= 1 && !gefunden; ++dy)
+                for (int dx = -1; dx <= 1 && !gefunden; ++dx) gefunden = zeigt(b, x + dx, y + dy);
+            n += !gefunden;
         }
     return n;
 }
@@ -93,14 +119,22 @@ TEST_F(Diagrammbild, SvgIsAVectorDrawingWithTheSameLinesAsTheBitmap) {
     EXPECT_TRUE(svg.contains("<title>" + ui().Edit15->text().toUtf8() + "</title>")) << "named after the title";
 
     const QImage gerendert = svgGerendert(imArbeitsordner("diagramm.svg"), Fenstergroesse);
+    // The gear lines over the plain background, left of shift mark and red zone: every line pixel of the
+    // bitmap has its twin at most a pixel away in the rendered drawing, and back.
+    const QRgb grund = png.pixel(2, 2);
+    const QRect links(0, 0, 240, Fenstergroesse.height());
     for (const Farbe& f : Gangfarben) {
         const QRgb farbe = Rgb(f);
-        const int imPng = Anzahl(png, png.rect(), farbe);
+        const int imPng = Anzahl(png, links, farbe);
         ASSERT_GT(imPng, 100);
-        // Every line pixel of the bitmap has its twin at most a pixel away, and back.
-        EXPECT_LE(OhneGegenstueck(png, gerendert, farbe, 1), imPng / 50) << f.r << "," << f.g << "," << f.b;
-        EXPECT_LE(OhneGegenstueck(gerendert, png, farbe, 1), imPng / 50) << f.r << "," << f.g << "," << f.b;
+        EXPECT_LE(OhneGegenstueck(png, gerendert, links, farbe, grund), imPng / 50) << f.r << "," << f.g << "," << f.b;
+        EXPECT_LE(OhneGegenstueck(gerendert, png, links, farbe, grund), imPng / 50) << f.r << "," << f.g << "," << f.b;
     }
+    // The red zone's hatch stays inside its box: the top left, where no line runs, shows none of it.
+    int rot = 0;
+    for (int y = 0; y < 150; ++y)
+        for (int x = 0; x < 150; ++x) rot += Zeigt(gerendert.pixel(x, y), Rgb(farben::Rot), grund);
+    EXPECT_EQ(rot, 0);
 }
 
 TEST_F(Diagrammbild, SvgAtAnotherSizeScalesTheDrawingNotThePixels) {
