@@ -68,11 +68,16 @@ std::optional<std::string> QtDatumsmuster(std::string_view format) {
             continue;
         }
         ++i;
+        // '-' and '_' write a number without its leading zero ('_' pads with a blank, which Qt cannot).
+        bool ungepolstert = false;
         while (i < format.size() && (format[i] == '-' || format[i] == '_' || format[i] == '0' || format[i] == '^' ||
-                                     format[i] == '#' || format[i] == 'E' || format[i] == 'O'))
+                                     format[i] == '#' || format[i] == 'E' || format[i] == 'O')) {
+            ungepolstert = ungepolstert || format[i] == '-' || format[i] == '_';
             ++i;
+        }
         if (i == format.size()) return std::nullopt;
-        const auto teil = Umwandlung(format[i]);
+        auto teil = Umwandlung(format[i]);
+        if (teil && ungepolstert && (*teil == "dd" || *teil == "MM")) teil->pop_back();
         if (!teil) return std::nullopt;
         if (*teil == "%" || *teil == " ") muster.Text((*teil)[0]);
         else muster.Feld(*teil);

@@ -12,6 +12,8 @@ struct Fall {
     const char* muster;  // nullptr: no pattern
 };
 
+void PrintTo(const Fall& f, std::ostream* os) { *os << '"' << f.strftime << '"'; }
+
 class DatumsmusterAusStrftime : public ::testing::TestWithParam<Fall> {};
 
 TEST_P(DatumsmusterAusStrftime, GivesTheQtPattern) {
@@ -32,13 +34,14 @@ INSTANTIATE_TEST_SUITE_P(
                       Fall{"%Y-%m-%d", "yyyy-MM-dd"},             // sv_SE
                       Fall{"%Y年%m月%d日", "yyyy年MM月dd日"},     // zh_CN: non-ASCII text as it is
                       Fall{"%D", "MM/dd/yy"}, Fall{"%F", "yyyy-MM-dd"},
-                      Fall{"%e. %B %Y", "d. MMMM yyyy"}, Fall{"%a %b %-d", "ddd MMM d"},
+                      Fall{"%e. %B %Y", "d. MMMM yyyy"}, Fall{"%a %b %-d", "ddd MMM d"}, Fall{"%-d.%-m.%Y", "d.M.yyyy"},
                       Fall{"%Ey/%Om/%Od", "yy/MM/dd"},            // era and digit modifiers dropped
                       // ASCII letters are quoted as one run, a quote doubled inside the quotes.
                       Fall{"%d de %B", "dd 'de' MMMM"}, Fall{"%dd'x", "dd'd''x'"}, Fall{"100%%", "100%"},
                       // No date: a time, a week, a dangling '%', nothing at all.
                       Fall{"%H:%M", nullptr}, Fall{"%d.%m.%Y %V", nullptr}, Fall{"%d.%", nullptr},
-                      Fall{"", nullptr}));
+                      Fall{"", nullptr}),
+    [](const auto& info) { return "Fall" + std::to_string(info.index); });
 
 }  // namespace
 }  // namespace tarvolin::test
