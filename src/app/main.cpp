@@ -9,6 +9,7 @@
 #include "app/befehlszeile.h"
 #include "app/fenster.h"
 #include "app/tform1.h"
+#include "core/storage/dateizugriff.h"
 #include "core/version.h"
 #include "platform/fenstereinrichtung.h"
 
@@ -50,6 +51,8 @@ std::optional<int> Beantwortet(const tarvolin::Befehlszeile& befehl) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // First of all: a file size limit makes writes fail (and saves report it) instead of ending us.
+    tarvolin::dateizugriff::GroessengrenzeMeldenStattBeenden();
     // Before the toolkit: --help and --version need no display. The toolkit's own options
     // (-platform, -style ...) are only known to it, so other errors wait until it took them out.
     const tarvolin::Befehlszeile roh = tarvolin::BefehlszeileLesen(Argumente(argc, argv));

@@ -154,8 +154,8 @@ TEST_F(PistoraFenster, InfoWindowHoldsItsNoteInADisabledField) {
         EXPECT_TRUE(notiz->toPlainText().contains(QString::fromUtf8(punkt))) << punkt;
     // Where the export lands, by the folder rule of this system, not a Windows program's name.
     EXPECT_TRUE(notiz->toPlainText().endsWith(QString::fromUtf8(
-        "Die txt-Datei wird im Programmordner von Tarvolin gespeichert: neben dem Programm, wenn in dessen "
-        "Ordner geschrieben werden darf (etwa bei einer entpackten Kopie), sonst, wie nach einer Installation, "
+        "Die txt-Datei wird im Programmordner von Tarvolin gespeichert: neben dem Programm, wenn es nicht "
+        "installiert ist und in dessen Ordner geschrieben werden darf (etwa bei einer entpackten Kopie), sonst "
         "in ~/.config/Tarvolin.")))
         << notiz->toPlainText().toStdString();
     EXPECT_FALSE(notiz->toPlainText().contains(".exe"));
