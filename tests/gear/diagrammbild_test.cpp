@@ -150,6 +150,13 @@ TEST_F(Diagrammbild, CancelledDialogsWriteNothing) {
     EXPECT_TRUE(QDir(arbeitsordner.path()).isEmpty());
 }
 
+TEST_F(Diagrammbild, FileThatCannotBeCreatedIsReportedAndLeavesNothing) {
+    const QString datei = imArbeitsordner("fehlt/diagramm.svg");
+    exportieren(datei, Fenstergroesse);
+    EXPECT_EQ(desktop.nimmFehler(), QStringList{"Datei " + datei + " kann nicht erstellt werden"});
+    EXPECT_TRUE(QDir(arbeitsordner.path()).isEmpty());
+}
+
 TEST_F(Diagrammbild, CtrlCOnTheChartCopiesItAsAPicture) {
     QApplication::clipboard()->clear();
     QTest::mouseClick(ui().PaintBox1, Qt::LeftButton, {}, QPoint(100, 100));
