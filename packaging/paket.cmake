@@ -28,6 +28,10 @@ add_custom_target(paketdateien ALL DEPENDS ${paketdateien}/tarvolin.1.gz ${paket
 install(FILES ${paketdateien}/tarvolin.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${paketdateien}/changelog.gz ${CMAKE_CURRENT_LIST_DIR}/debian/copyright
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/tarvolin)
+# The data set type application/x-tarvolin-tvn (*.tvn); the desktop entry names it, so a double
+# click in a file manager opens the data set in Tarvolin.
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/tarvolin-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
+        RENAME tarvolin.xml)
 
 # The author's contact address, as the print-outs give it.
 file(STRINGS ${PROJECT_SOURCE_DIR}/src/core/version.h kontakt REGEX "KontaktEmail = \"[^\"]+\"")

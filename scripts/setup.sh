@@ -5,9 +5,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # fonts-liberation2: the print face; libqt6svg6: the test that holds the icon pictures to the SVG; dpkg-dev, desktop-file-utils
-# and lintian: building and checking the Debian package.
+# and lintian: building and checking the Debian package. qt6-svg-dev: the chart exported as SVG. xdg-utils,
+# shared-mime-info, libglib2.0-bin (gio), libxml2-utils (xmllint): the package test resolves the data set type.
+# xvfb, xauth: scripts/bilder.sh. locales: the regional tests run under de_DE, en_US and zh_CN, made below.
 pakete=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n libqt6svg6 fonts-liberation2 libgtest-dev libgmock-dev
-        libbenchmark-dev poppler-utils dpkg-dev desktop-file-utils lintian "$@")
+        libbenchmark-dev poppler-utils dpkg-dev desktop-file-utils lintian qt6-svg-dev xdg-utils shared-mime-info
+        libglib2.0-bin libxml2-utils locales xvfb xauth "$@")
 fehlend=()
 for paket in "${pakete[@]}"; do
   dpkg-query -W -f='${Status}' "$paket" 2>/dev/null | grep -q 'install ok installed' || fehlend+=("$paket")
@@ -19,6 +22,15 @@ if ((${#fehlend[@]})); then
   "${als_root[@]}" apt-get update -qq
   "${als_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${fehlend[@]}"
 fi
+
+# The locales the regional tests run under, made once (the C library reads them at run time).
+for lokal in de_DE en_US zh_CN; do
+  if ! locale -a 2>/dev/null | grep -qix "$lokal.utf-\?8"; then
+    als_root=()
+    if [ "$(id -u)" -ne 0 ]; then als_root=(sudo); fi
+    "${als_root[@]}" localedef -i "$lokal" -c -f UTF-8 "$lokal.UTF-8"
+  fi
+done
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$(nproc)"

@@ -4,13 +4,14 @@
 #include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
+#include "app/befehlszeile.h"
 #include "app/fenster.h"
 #include "app/tform1.h"
 #include "core/storage/dateizugriff.h"
 #include "core/version.h"
 #include "platform/fenstereinrichtung.h"
-#include "platform/fenstergroesse.h"
 
 namespace {
 
@@ -22,17 +23,51 @@ bool anzeigeVorhanden() {
     return gesetzt("QT_QPA_PLATFORM") || gesetzt("DISPLAY") || gesetzt("WAYLAND_DISPLAY");
 }
 
+QStringList Argumente(int argc, char** argv) {
+    QStringList argumente;
+    for (int i = 1; i < argc; ++i) argumente << QString::fromLocal8Bit(argv[i]);
+    return argumente;
+}
+
+// Help, version and usage errors are answered on the terminal, display or not.
+std::optional<int> Beantwortet(const tarvolin::Befehlszeile& befehl) {
+    using Art = tarvolin::Befehlszeile::Art;
+    switch (befehl.art) {
+        case Art::Hilfe:
+            std::fputs(tarvolin::Hilfetext().toLocal8Bit().constData(), stdout);
+            return 0;
+        case Art::Version:
+            std::fputs(tarvolin::Versionstext().toLocal8Bit().constData(), stdout);
+            return 0;
+        case Art::Fehler:
+            std::fputs(tarvolin::Aufrufhinweis(befehl.meldung).toLocal8Bit().constData(), stderr);
+            return 2;
+        case Art::Starten:
+            break;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     // First of all: a file size limit makes writes fail (and saves report it) instead of ending us.
     tarvolin::dateizugriff::GroessengrenzeMeldenStattBeenden();
+    // Before the toolkit: --help and --version need no display. The toolkit's own options
+    // (-platform, -style ...) are only known to it, so other errors wait until it took them out.
+    const tarvolin::Befehlszeile roh = tarvolin::BefehlszeileLesen(Argumente(argc, argv));
+    if (roh.art == tarvolin::Befehlszeile::Art::Hilfe || roh.art == tarvolin::Befehlszeile::Art::Version)
+        return *Beantwortet(roh);
     if (!anzeigeVorhanden()) {
+        if (roh.art == tarvolin::Befehlszeile::Art::Fehler) return *Beantwortet(roh);
         std::fputs("Tarvolin braucht eine grafische Anzeige: DISPLAY ist nicht gesetzt "
                    "(ohne Anzeige: QT_QPA_PLATFORM=offscreen).\n", stderr);
         return 1;
     }
     QApplication anwendung(argc, argv);
+    // The toolkit took its own options out of argc and argv.
+    const tarvolin::Befehlszeile befehl = tarvolin::BefehlszeileLesen(Argumente(argc, argv));
+    if (const auto ende = Beantwortet(befehl)) return *ende;
     QApplication::setApplicationName(QString::fromUtf8(tarvolin::Anwendungstitel));
     tarvolin::plattform::AnwendungEinrichten();
     // The program speaks German: so do Qt's own dialogs (file, print, overwrite question).
@@ -42,8 +77,6 @@ int main(int argc, char** argv) {
 
     Fenster fenster;
     fenster.erzeugen();
-    TForm1& hauptfenster = *fenster.Form1;
-    tarvolin::plattform::Zentrieren(hauptfenster);
-    hauptfenster.show();
+    tarvolin::HauptfensterStarten(*fenster.Form1, befehl.datei);
     return QApplication::exec();
 }

@@ -1,5 +1,6 @@
 #include "app/tform1.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QTimer>
 
@@ -23,6 +24,7 @@
 #include "tools/pskw.h"
 #include "tools/kmmph.h"
 #include "tools/hilfe.h"
+#include "storage/zuletzt.h"
 #include "ui_tform1.h"
 
 using namespace tarvolin;
@@ -59,6 +61,16 @@ TForm1::TForm1(Fenster& fenster, QWidget* parent)
     // The frames inside the chart bitmap's region.
     plattform::RahmenInGanzenPixeln(this, {ui->Panel10, ui->P_Datei});
     ui->B_Berechnen->setFocus();
+    Zuletzt = new ZuletztGeoeffnet(*ui->Zuletzt1, [this](const QString& datei) { DatensatzOeffnen(datei); }, this);
+    setAcceptDrops(true);
+    // Ctrl+C on the chart (reached by a click) or its context menu copies it as a picture.
+    auto* kopieren = new QAction(QStringLiteral("Diagramm &kopieren"), ui->PaintBox1);
+    kopieren->setShortcut(QKeySequence::Copy);
+    kopieren->setShortcutContext(Qt::WidgetShortcut);
+    ui->PaintBox1->addAction(kopieren);
+    ui->PaintBox1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    ui->PaintBox1->setFocusPolicy(Qt::ClickFocus);
+    plattform::Ereignis(kopieren, &QAction::triggered, this, &TForm1::DiagrammKopieren);
     verbinden();
     Timer1->setInterval(1000);
     Timer1->start();
@@ -88,6 +100,7 @@ void TForm1::verbinden() {
     Ereignis(ui->Wertespeichern1, &QAction::triggered, this, &TForm1::Wertespeichern1Click);
     Ereignis(ui->DiagrammalsBitmapspeichern1, &QAction::triggered, this,
              &TForm1::DiagrammalsBitmapspeichern1Click);
+    Ereignis(ui->Diagrammexportieren1, &QAction::triggered, this, &TForm1::Diagrammexportieren1Click);
     Ereignis(ui->Drucken2, &QAction::triggered, this, &TForm1::Drucken2Click);
     Ereignis(ui->Beenden1, &QAction::triggered, this, &TForm1::Beenden1Click);
     Ereignis(ui->PSkWRechner1, &QAction::triggered, this, &TForm1::PSkWRechner1Click);

@@ -10,6 +10,10 @@ class TForm1;
 }
 class QTimer;
 struct Fenster;
+namespace tarvolin {
+class ZuletztGeoeffnet;
+struct DiagrammEingabe;
+}
 class Hauptfenster;
 class HauptfensterAnbindung;
 
@@ -31,6 +35,8 @@ public:
     void OeffnenClick();
     void Wertespeichern1Click();
     void DiagrammalsBitmapspeichern1Click();
+    void Diagrammexportieren1Click();
+    void DiagrammKopieren();  // Ctrl+C on the chart
     void Drucken2Click();
     void Beenden1Click();
     void PSkWRechner1Click();
@@ -45,19 +51,30 @@ public:
     void Info1Click();
 
     // Routines.
+    // Opens a data set as "Öffnen..." does after its dialog: from the command line, a drop, the
+    // list of recent files. A file that cannot be read leaves the fields and raises the error.
+    void DatensatzOeffnen(const QString& datei);
     void LoadIni();
     void SaveIni();
+    // The chart's input as the fields and the last computation give it, at the chart area's size.
+    tarvolin::DiagrammEingabe Diagrammdaten() const;
     // Clears the chart area; other windows ask for it when they close.
     void DiagrammLoeschen();
     // The sprocket finder hands a pair over on the user's double click: both fields, then a computation.
     void RitzelUebernehmen(int ritzel, int kettenrad);
 
     const tarvolin::TGetriebeZustand& Zustand() const { return zustand_; }
+    // "Zuletzt geöffnet" in the menu "Datei".
+    tarvolin::ZuletztGeoeffnet* Zuletzt;
     // What the tool windows see of this window.
     Hauptfenster& Anbindung();
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // A dropped .tvn file opens; other files are refused.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void verbinden();

@@ -77,22 +77,26 @@ void TForm1::Button_BerechnenClick() {
     Ergebnisfelder felder(*ui);
     Berechnen(eingabe, zustand_, plattform::Regional(), felder);
 
+    const DiagrammEingabe diagramm = Diagrammdaten();
+    Diagrammfelder steuerung(*ui);
+    ui->PaintBox1->Zeichnen([&](Canvas& canvas) { DiagrammZeichnen(canvas, diagramm, steuerung); });
+}
+
+DiagrammEingabe TForm1::Diagrammdaten() const {
     DiagrammEingabe diagramm;
     diagramm.W = ui->PaintBox1->width();
     diagramm.H = ui->PaintBox1->height();
     diagramm.VDiagramm = zustand_.VDiagramm;
     diagramm.Geschwindigkeit = zustand_.Geschwindigkeit;
-    diagramm.Drehzahl = eingabe.Drehzahl;
+    diagramm.Drehzahl = text(ui->Edit14);
     diagramm.Schaltpunkt = text(ui->EditMarke);
-    diagramm.RoterBereich = eingabe.RoterBereich;
+    diagramm.RoterBereich = text(ui->EditRotBereich);
     const QCheckBox* boxen[] = {ui->CheckBox1, ui->CheckBox2, ui->CheckBox3,
                                 ui->CheckBox4, ui->CheckBox5, ui->CheckBox6};
     for (int i = 0; i < 6; ++i) diagramm.GangSichtbar[i] = boxen[i]->isChecked();
     diagramm.Marke = ui->CBMarke->isChecked();
     diagramm.RotBereich = ui->CBRotBereich->isChecked();
-
-    Diagrammfelder steuerung(*ui);
-    ui->PaintBox1->Zeichnen([&](Canvas& canvas) { DiagrammZeichnen(canvas, diagramm, steuerung); });
+    return diagramm;
 }
 
 void TForm1::CB_UmfangeditClick() {

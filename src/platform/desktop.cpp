@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include "core/version.h"
+#include "platform/bildgroesse.h"
 #include "platform/drucker.h"
 
 namespace tarvolin::plattform {
@@ -67,6 +68,11 @@ public:
         return Druckerwahl{drucker};
     }
     void LinkOeffnen(const QString& link) override { QDesktopServices::openUrl(QUrl(link)); }
+    std::optional<QSize> BildgroesseWaehlen(const QString& titel, QSize vorgabe) override {
+        TBildgroesse dialog(titel, vorgabe);
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        return dialog.Groesse();
+    }
 };
 
 Desktop* ersatzDesktop = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 // Everything modal that reaches the user goes through this interface, so tests can script it.
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -41,6 +42,8 @@ public:
     // Hands a web address or a "mailto:" link to the program the desktop opens it with; whether
     // that works is not reported back.
     virtual void LinkOeffnen(const QString& link) = 0;
+    // Width and height of a picture to be written, `vorgabe` preset; nothing when cancelled.
+    virtual std::optional<QSize> BildgroesseWaehlen(const QString& titel, QSize vorgabe) = 0;
 };
 
 // The desktop in force: the real one unless a test installed its own.

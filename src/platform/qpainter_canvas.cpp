@@ -90,6 +90,27 @@ void QPainterCanvas::StiftUndPinselSetzen() {
 // The cells (x, y) of the box [links, rechts) x [oben, unten) with x - y and x + y + 1 divisible
 // by 8, the pixels of the window system's diagonal cross hatch; drawn as whole diagonals clipped to
 // the box, so that the pixels between them stay as they were.
+namespace {
+
+// The part of a line inside a box (Liang-Barsky), or nothing.
+std::optional<QLineF> Geschnitten(const QLineF& linie, const QRectF& kasten) {
+    const qreal dx = linie.dx(), dy = linie.dy();
+    qreal t0 = 0, t1 = 1;
+    const auto kante = [&](qreal p, qreal q) {
+        if (p == 0) return q >= 0;
+        const qreal t = q / p;
+        if (p < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        return t0 <= t1;
+    };
+    if (!kante(-dx, linie.x1() - kasten.left()) || !kante(dx, kasten.right() - linie.x1()) ||
+        !kante(-dy, linie.y1() - kasten.top()) || !kante(dy, kasten.bottom() - linie.y1()))
+        return std::nullopt;
+    return QLineF(linie.pointAt(t0), linie.pointAt(t1));
+}
+
+}  // namespace
+
 void QPainterCanvas::Schraffieren(int links, int oben, int rechts, int unten) {
     if (rechts <= links || unten <= oben) return;
     std::vector<QLineF> linien;
@@ -106,7 +127,15 @@ void QPainterCanvas::Schraffieren(int links, int oben, int rechts, int unten) {
         linien.emplace_back(e - unten + 1 - ueber + mitte, unten - 1 + ueber + mitte, e - oben + 1 + ueber + mitte,
                             oben - 1 - ueber + mitte);
     painter_->save();
-    painter_->setClipRect(QRect(links, oben, rechts - links, unten - oben), Qt::IntersectClip);
+    if (schraffur_ == Schraffur::Vektor) {
+        std::vector<QLineF> geschnitten;
+        const QRectF kasten(links, oben, rechts - links - 1, unten - oben - 1);
+        for (const QLineF& linie : linien)
+            if (const auto teil = Geschnitten(linie, kasten)) geschnitten.push_back(*teil);
+        linien.swap(geschnitten);
+    } else {
+        painter_->setClipRect(QRect(links, oben, rechts - links, unten - oben), Qt::IntersectClip);
+    }
     painter_->setPen(skaliert_ ? StiftSkaliert(pinsel_) : Stift(pinsel_, Qt::FlatCap));
     painter_->drawLines(linien.data(), static_cast<int>(linien.size()));
     painter_->restore();
@@ -127,7 +156,7 @@ void QPainterCanvas::RechteckSkaliert(int links, int oben, int rechts, int unten
     if (breite > 2 && hoehe > 2) {
         if (stil_ == Pinselstil::Voll)
             painter_->fillRect(QRect(links + 1, oben + 1, breite - 2, hoehe - 2), AlsQColor(pinsel_));
-        else if (schraffur_ == Schraffur::Linien)
+        else if (schraffur_ != Schraffur::Muster)
             Schraffieren(links + 1, oben + 1, rechts - 1, unten - 1);
         else
             painter_->fillRect(QRect(links + 1, oben + 1, breite - 2, hoehe - 2), painter_->brush());
@@ -175,7 +204,7 @@ void QPainterCanvas::Rectangle(int x1, int y1, int x2, int y2) {
         RechteckSkaliert(kasten->left(), kasten->top(), kasten->right() + 2, kasten->bottom() + 2);
         return;
     }
-    if (stil_ == Pinselstil::Kreuzschraffur && schraffur_ == Schraffur::Linien)
+    if (stil_ == Pinselstil::Kreuzschraffur && schraffur_ != Schraffur::Muster)
         Schraffieren(kasten->left() + 1, kasten->top() + 1, kasten->right() + 1, kasten->bottom() + 1);
     painter_->drawRect(*kasten);
 }
@@ -185,13 +214,13 @@ void QPainterCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     if (!kasten) return;
     StiftUndPinselSetzen();
     if (skaliert_) {
-        if (stil_ == Pinselstil::Kreuzschraffur && schraffur_ == Schraffur::Linien)
+        if (stil_ == Pinselstil::Kreuzschraffur && schraffur_ != Schraffur::Muster)
             painter_->setBrush(QBrush(AlsQColor(pinsel_), Qt::DiagCrossPattern));
         // The ring one logical pixel wide inside the box.
         painter_->drawEllipse(QRectF(kasten->left() + 0.5, kasten->top() + 0.5, kasten->width(), kasten->height()));
         return;
     }
-    if (stil_ == Pinselstil::Kreuzschraffur && schraffur_ == Schraffur::Linien)
+    if (stil_ == Pinselstil::Kreuzschraffur && schraffur_ != Schraffur::Muster)
         painter_->setBrush(QBrush(AlsQColor(pinsel_), Qt::DiagCrossPattern));  // no own hatch for curves
     painter_->drawEllipse(*kasten);
 }

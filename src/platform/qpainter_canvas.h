@@ -16,7 +16,9 @@ namespace tarvolin::plattform {
 // How a cross-hatched brush is drawn: the toolkit's pattern brush (a printer or PDF gets a real
 // pattern), or hatch lines of our own, the same pixels on screen without the toolkit's fill
 // threads and sharp at any device pixel ratio.
-enum class Schraffur { Muster, Linien };
+// Vektor: the same hatch lines, each cut to its box by the canvas itself, for surfaces that do
+// not clip (an SVG drawing).
+enum class Schraffur { Muster, Linien, Vektor };
 
 class QPainterCanvas : public Canvas {
 public:

@@ -1,7 +1,11 @@
 #include "platform/regional.h"
 
 #include <QLocale>
+#include <langinfo.h>
+#include <locale.h>
 #include <optional>
+
+#include "core/numeric/datumsformat.h"
 
 namespace tarvolin::plattform {
 namespace {
@@ -38,6 +42,17 @@ QString ohneZeitzone(const QString& format) {
     return ohne.trimmed();
 }
 
+// The short date as the C library writes it for this locale (the format of `date +%x`); nothing
+// when the locale is not installed or its format holds more than a date.
+std::optional<std::string> CDatumsformat(const QString& localeName) {
+    const QByteArray name = localeName.toLocal8Bit();
+    locale_t lokal = newlocale(LC_TIME_MASK, name.constData(), locale_t(0));
+    if (!lokal) return std::nullopt;
+    const std::optional<std::string> muster = QtDatumsmuster(nl_langinfo_l(D_FMT, lokal));
+    freelocale(lokal);
+    return muster;
+}
+
 }  // namespace
 
 Regionaleinstellungen RegionalFuer(const QString& localeName) {
@@ -46,7 +61,8 @@ Regionaleinstellungen RegionalFuer(const QString& localeName) {
     const QLocale locale(localeName.section('.', 0, 0).section('@', 0, 0));
     const QString punkt = locale.decimalPoint();
     if (punkt.size() == 1 && punkt.front().unicode() < 128) r.dezimaltrenner = punkt.front().toLatin1();
-    r.kurzesDatumsformat = locale.dateFormat(QLocale::ShortFormat).toStdString();
+    // Not Qt's own locale data: that gives two-digit years ("16.12.26") where the system writes four.
+    if (const auto datum = CDatumsformat(localeName)) r.kurzesDatumsformat = *datum;
     r.langesZeitformat = ohneZeitzone(locale.timeFormat(QLocale::LongFormat)).toStdString();
     return r;
 }

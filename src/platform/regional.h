@@ -8,7 +8,9 @@
 namespace tarvolin::plattform {
 
 // Decimal separator from LC_NUMERIC, short date and long time formats from LC_TIME (without a
-// time-zone name). The neutral C/POSIX locale gets the program's own German conventions.
+// time-zone name). The short date is the C library's (nl_langinfo(D_FMT), as `date +%x` writes
+// it). The neutral C/POSIX locale, and a locale the system does not have, get the program's own
+// German date "dd.MM.yyyy"; the neutral locale also the decimal comma and "HH:mm:ss".
 Regionaleinstellungen Regional();
 void setzeRegional(const Regionaleinstellungen& einstellungen);  // tests
 void RegionalAusUmgebung();                                      // back to the user's locale

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -84,10 +85,18 @@ void FeldBenennen(QWidget& feld) {
     if (QLabel* label = BeschriftungSuchen(feld)) label->setBuddy(&feld);
 }
 
+// A group is read by its own title: without a name of its own, Qt reads a group inside another
+// group by the outer one's title, as it does for any control inside a group.
+void GruppeBenennen(QGroupBox& gruppe) {
+    const QString titel = OhneKuerzel(gruppe.title());
+    if (gruppe.accessibleName().isEmpty() && !titel.isEmpty()) gruppe.setAccessibleName(titel);
+}
+
 }  // namespace
 
 void Zugaenglich(QWidget& fenster) {
     for (QAbstractButton* knopf : fenster.findChildren<QAbstractButton*>()) PictureButtonBenennen(*knopf);
+    for (QGroupBox* gruppe : fenster.findChildren<QGroupBox*>()) GruppeBenennen(*gruppe);
     for (QWidget* w : fenster.findChildren<QWidget*>())
         if (!w->isWindow() && Eingabefeld(*w)) FeldBenennen(*w);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Names for screen readers. A control that shows no text of its own gets one: a picture button
-// its hint, an edit field the caption that stands before it (or just above it). Panels, buttons
+// its hint, an edit field the caption that stands before it (or just above it), a group its title. Panels, buttons
 // and boxes with a caption keep their text, which screen readers read as it changes.
 class QWidget;
 

@@ -7,6 +7,7 @@
 #include "core/storage/datensatz.h"
 #include "platform/desktop.h"
 #include "platform/regional.h"
+#include "storage/zuletzt.h"
 #include "ui_tform1.h"
 
 using namespace tarvolin;
@@ -40,13 +41,16 @@ void Setzen(QLineEdit* feld, const std::string& text) { feld->setText(QString::f
 }  // namespace
 
 void TForm1::OeffnenClick() {
-    const auto gewaehlt = plattform::desktop().Oeffnen(OpenDialog1());
-    if (!gewaehlt) return;
+    if (const auto gewaehlt = plattform::desktop().Oeffnen(OpenDialog1())) DatensatzOeffnen(*gewaehlt);
+}
+
+void TForm1::DatensatzOeffnen(const QString& datei) {
     // The fields change one by one; the tool windows hear of the opened set-up once.
     HauptfensterAnbindung::Buendel buendel(*anbindung_);
-    ui->P_Datei->setText(Dateiname(*gewaehlt));
+    ui->P_Datei->setText(Dateiname(datei));
 
-    GelesenerDatensatz gelesen = DatensatzLesen(Pfad(*gewaehlt));
+    GelesenerDatensatz gelesen = DatensatzLesen(Pfad(datei));
+    Zuletzt->Hinzufuegen(datei);
     TDatensatz& d = gelesen.datensatz;
     if (!gelesen.vollstaendig) {
         plattform::desktop().Meldung(QStringLiteral(
@@ -93,6 +97,7 @@ void TForm1::Wertespeichern1Click() {
 
         ui->P_Datei->setText(Dateiname(*gewaehlt));
         DatensatzSchreiben(Pfad(*gewaehlt), d);
+        Zuletzt->Hinzufuegen(*gewaehlt);
     }
     Button_BerechnenClick();
 }

@@ -5,6 +5,7 @@
 #include "platform/eingebaute_zahlen.h"
 #include "platform/programmordner.h"
 #include "platform/schutz.h"
+#include "storage/zuletzt.h"
 #include "ui_tform1.h"
 
 using namespace tarvolin;
@@ -22,6 +23,7 @@ std::string Text(const QLineEdit* feld) { return feld->text().toStdString(); }
 void TForm1::LoadIni() {
     HauptfensterAnbindung::Buendel buendel(*anbindung_);
     const TMemIniFile ini = Einstellungsdatei();
+    Zuletzt->Laden(ini);
     // A computation fired by a change below that fails ends the loading at that key; the keys
     // after it keep the window's own values.
     plattform::FehlerSammler sammler;
@@ -82,5 +84,6 @@ void TForm1::SaveIni() {
     ini.WriteString("Marke", "Schaltpunkt", Text(ui->EditMarke));
     ini.WriteString("Marke", "RoterBereich", Text(ui->EditRotBereich));
     ini.WriteString("Bezeichnung", "Name", Text(ui->Edit15));
+    Zuletzt->Speichern(ini);
     ini.UpdateFile();
 }

@@ -26,6 +26,9 @@ TForm2::TForm2(Fenster& fenster, QWidget* parent)
     setFixedSize(size());
     ui->Label8->setzen(QString::fromUtf8(KontaktEmail), QStringLiteral("Email senden"));
     ui->Label47->setzen(HomepageLink(), HomepageHinweis());
+    // Enter dismisses the window, as in any dialog; the links open on a click or on Enter while
+    // one of them has the focus.
+    ui->Button1->setDefault(true);
 
     using plattform::Ereignis;
     Ereignis(ui->Label8, &QLabel::linkActivated, this, &TForm2::Label8Click);
@@ -38,6 +41,7 @@ TForm2::~TForm2() = default;
 void TForm2::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous()) return;
+    if (ui->Button1->isVisible()) ui->Button1->setFocus(Qt::OtherFocusReason);
     if (const QScreen* bildschirm = screen())
         move(bildschirm->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 }

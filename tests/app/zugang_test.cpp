@@ -1,12 +1,16 @@
 // The windows as a screen reader reads them: every control a user works with has a name.
+#include <QGroupBox>
 #include <QTest>
 #include <QToolButton>
 
 #include "app/fenster.h"
 #include "chain/chainhelp.h"
 #include "chain/zirkola.h"
+#include "compare/vergleich.h"
+#include "finder/ritzelsuche.h"
 #include "race/pistora.h"
 #include "race/racehelp.h"
+#include "ui_pistora.h"
 #include "support/fenster_test.h"
 #include "support/zugangsbaum.h"
 #include "tools/hilfe.h"
@@ -59,25 +63,86 @@ TEST_F(Zugang, MainWindowNamesEveryControlForScreenReaders) {
     }
 }
 
-// Also the windows still to come: a button or box shows no text without its caption, so it needs a
-// name; a field shows at least its value.
-TEST_F(Zugang, EveryWindowNamesEveryControlWithoutVisibleText) {
+// Every window: a button or box shows no text without its caption, and a field's value says
+// nothing about what it is ("50"), so each needs a name of its own; a group is read by its title.
+TEST_F(Zugang, EveryWindowNamesEveryControlAndGroupOfItsOwn) {
     starten();
     QWidget* fenster_[] = {fenster->Form1.get(), fenster->Form2.get(), fenster->Form3.get(), fenster->Form4.get(),
                            fenster->Form5.get(), fenster->Form6.get(), fenster->Form7.get(), fenster->Form8.get(),
-                           fenster->Form9.get(), fenster->Form10.get()};
+                           fenster->Form9.get(), fenster->Form10.get(), fenster->Vergleich.get(),
+                           fenster->Ritzelsuche.get()};
     for (QWidget* f : fenster_) {
         f->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+        int felder = 0;
         for (const Zugangsknoten& k : Zugangsbaum(*f)) {
-            if (!Schaltelement(k.rolle) && !Eingabeelement(k.rolle)) continue;
-            const bool sichtbar = !k.name.trimmed().isEmpty() || (Eingabeelement(k.rolle) && !k.wert.trimmed().isEmpty());
-            EXPECT_TRUE(sichtbar)
-                << f->metaObject()->className() << ": " << (k.objekt ? k.objekt->objectName().toStdString() : "?")
-                << " (role " << k.rolle << ") has no name";
+            const std::string wo = std::string(f->metaObject()->className()) + ": " +
+                                   (k.objekt ? k.objekt->objectName().toStdString() : "?");
+            if (Schaltelement(k.rolle) || Eingabeelement(k.rolle)) {
+                EXPECT_FALSE(k.name.trimmed().isEmpty()) << wo << " (role " << k.rolle << ") has no name";
+                // A field named by its own value is as good as none.
+                if (k.rolle == QAccessible::ComboBox) {
+                    // On Linux Qt reads a combo box by its text and leaves its name to a caption
+                    // or a name given to the widget.
+                    const auto* box = qobject_cast<const QWidget*>(k.objekt);
+                    const bool beschriftet =
+                        !QAccessible::queryAccessibleInterface(k.objekt)->relations(QAccessible::Label).isEmpty();
+                    EXPECT_TRUE(beschriftet || (box && !box->accessibleName().isEmpty())) << wo << " has no name";
+                } else if (Eingabeelement(k.rolle) && !k.wert.trimmed().isEmpty()) {
+                    EXPECT_NE(k.name.trimmed(), k.wert.trimmed()) << wo << " is named by its value";
+                }
+                felder += Eingabeelement(k.rolle);
+            }
+            if (const auto* gruppe = qobject_cast<const QGroupBox*>(k.objekt); gruppe && !gruppe->title().isEmpty()) {
+                EXPECT_EQ(k.name, gruppe->title()) << wo << " is not read by its title";
+            }
+        }
+        if (f == fenster->Form3.get() || f == fenster->Form4.get() || f == fenster->Form10.get()) {
+            EXPECT_EQ(felder, 2) << f->metaObject()->className();
         }
         f->hide();
     }
+}
+
+// The converters' fields say which way they convert; read by their value alone they were a bare "50".
+TEST_F(Zugang, ConverterFieldsSayWhatTheyConvert) {
+    starten();
+    const std::pair<QWidget*, QStringList> faelle[] = {{fenster->Form3.get(), {"PS in kW", "kW in PS"}},
+                                                       {fenster->Form4.get(), {"km/h in mph", "mph in km/h"}},
+                                                       {fenster->Form10.get(), {"cm in Zoll", "Zoll in cm"}}};
+    for (const auto& [f, namen] : faelle) {
+        f->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+        QStringList gelesen;
+        for (const Zugangsknoten& k : Zugangsbaum(*f))
+            if (Eingabeelement(k.rolle)) gelesen << k.name;
+        EXPECT_EQ(gelesen, namen) << f->metaObject()->className();
+        f->hide();
+    }
+}
+
+// The race sheet: its inner groups by their own titles, not the outer "Motorrad", and the data set
+// panel by the file name it shows, captioned "tvn-Datei".
+TEST_F(Zugang, RaceSheetReadsGroupsByTitleAndAnnouncesTheDataSetFile) {
+    starten();
+    ui().P_Datei->setText("rund.tvn");
+    TForm7& blatt = *fenster->Form7;
+    blatt.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&blatt));
+    const auto baum = Zugangsbaum(blatt);
+    QStringList gruppen;
+    for (const Zugangsknoten& k : baum)
+        if (k.rolle == QAccessible::Grouping) gruppen << k.name;
+    for (const char* titel : {"Motorrad", "Reifen", "Motor", "Übersetzung", "Fahrwerk", "Bremsen"})
+        EXPECT_EQ(gruppen.count(QString::fromUtf8(titel)), 1) << titel << " in " << gruppen.join(", ").toStdString();
+
+    const Zugangsknoten* panel = Knoten(baum, blatt.ui->Panel1);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->name, "rund.tvn");
+    QAccessibleInterface* schnittstelle = QAccessible::queryAccessibleInterface(blatt.ui->Panel1);
+    QStringList beschriftungen;
+    for (const auto& [andere, art] : schnittstelle->relations(QAccessible::Label)) beschriftungen << andere->text(QAccessible::Name);
+    EXPECT_TRUE(beschriftungen.contains("tvn-Datei: ")) << beschriftungen.join(" | ").toStdString();
 }
 
 }  // namespace

@@ -18,13 +18,14 @@ paket=${pakete[0]}
 echo "Paket: $(basename "$paket")"
 
 # Exactly the program, its desktop entry, its icon as SVG and PNG, the mark of an installed
-# program, the manual page, changelog and copyright.
+# program, the manual page, changelog and copyright, and the data set type.
 inhalt=$(dpkg-deb -c "$paket")
 dateien=$(awk '$1 !~ /^d/ {print $6}' <<<"$inhalt" | sort)
 erwartet=$(printf '%s\n' ./usr/bin/tarvolin ./usr/share/applications/tarvolin.desktop \
   ./usr/share/icons/hicolor/scalable/apps/tarvolin.svg ./usr/share/icons/hicolor/{16x16,24x24,32x32,48x48,64x64}/apps/tarvolin.png \
   ./usr/share/tarvolin/installiert ./usr/share/man/man1/tarvolin.1.gz \
-  ./usr/share/doc/tarvolin/changelog.gz ./usr/share/doc/tarvolin/copyright | sort)
+  ./usr/share/doc/tarvolin/changelog.gz ./usr/share/doc/tarvolin/copyright \
+  ./usr/share/mime/packages/tarvolin.xml | sort)
 [ "$dateien" = "$erwartet" ] || fehler "Dateien im Paket:"$'\n'"$dateien"
 grep -q '^-rwxr-xr-x .* ./usr/bin/tarvolin$' <<<"$inhalt" || fehler "Programm nicht ausführbar"
 
@@ -72,11 +73,34 @@ done
 grep -E -- ' -o [^ ]*tarvolin( |$)' <<<"$befehle" | grep -q -- '-Wl,-z,relro,-z,now' || fehler "ohne -z relro,-z now gebunden"
 eintrag="$wurzel/usr/share/applications/tarvolin.desktop"
 desktop-file-validate "$eintrag" || fehler "desktop-file-validate"
-for zeile in 'Name=Tarvolin' 'Exec=tarvolin' 'Icon=tarvolin' 'Categories=Utility;Calculator;' 'Type=Application'; do
+for zeile in 'Name=Tarvolin' 'Exec=tarvolin %f' 'Icon=tarvolin' 'Categories=Utility;Calculator;' 'Type=Application' \
+  'MimeType=application/x-tarvolin-tvn;'; do
   grep -qxF "$zeile" "$eintrag" || fehler "Eintrag ohne $zeile"
 done
 grep -q '^Comment=.*Motorr' "$eintrag" || fehler "Eintrag ohne deutschen Kommentar"
 cmp -s "$wurzel/usr/share/icons/hicolor/scalable/apps/tarvolin.svg" "$quelle/packaging/tarvolin.svg" || fehler "Symbol"
+
+# The data set type, installed into a scratch XDG_DATA_HOME as the package's triggers would: a .tvn
+# file is a Tarvolin data set (comment in English and German, the program's icon), and Tarvolin
+# opens it.
+typ="$wurzel/usr/share/mime/packages/tarvolin.xml"
+xmllint --noout "$typ" || fehler "MIME-Typ: kein gültiges XML"
+grep -q '<comment>Tarvolin data set</comment>' "$typ" || fehler "MIME-Typ ohne englischen Kommentar"
+grep -q '<comment xml:lang="de">Tarvolin-Datensatz</comment>' "$typ" || fehler "MIME-Typ ohne deutschen Kommentar"
+daten="$tmp/daten"
+mkdir -p "$daten/mime/packages" "$daten/applications"
+cp "$typ" "$daten/mime/packages/"
+cp "$eintrag" "$daten/applications/"
+update-mime-database "$daten/mime" || fehler "update-mime-database"
+update-desktop-database "$daten/applications" || fehler "update-desktop-database"
+grep -qxF 'application/x-tarvolin-tvn:tarvolin' "$daten/mime/icons" || fehler "MIME-Typ ohne das Programmsymbol"
+cp "$quelle/tests/data/datensatz/beispiel.tvn" "$tmp/werte.tvn"
+# The desktop's own lookup (GIO, as GNOME and most file managers use it) by the file's name.
+gefunden=$(env -u XDG_DATA_DIRS XDG_DATA_HOME="$daten" XDG_CURRENT_DESKTOP=GNOME xdg-mime query filetype "$tmp/werte.tvn")
+[ "$gefunden" = application/x-tarvolin-tvn ] || fehler "xdg-mime query filetype: $gefunden"
+standard=$(env -u XDG_DATA_DIRS XDG_DATA_HOME="$daten" xdg-mime query default application/x-tarvolin-tvn)
+[ "$standard" = tarvolin.desktop ] || fehler "xdg-mime query default: $standard"
+echo "MIME-Typ: $gefunden -> $standard"
 
 # Started from a prefix nobody may write to, without a display, under a decimal-point locale.
 chmod -R a-w "$wurzel"

@@ -27,9 +27,12 @@ INSTANTIATE_TEST_SUITE_P(Locales, RegionalFuerLocale,
                          ::testing::Values(Fall{"C", ',', "dd.MM.yyyy", "HH:mm:ss"},
                                            Fall{"C.UTF-8", ',', "dd.MM.yyyy", "HH:mm:ss"},
                                            Fall{"POSIX", ',', "dd.MM.yyyy", "HH:mm:ss"},
-                                           Fall{"de_DE.UTF-8", ',', "dd.MM.yy", "HH:mm:ss"},
-                                           Fall{"en_US.UTF-8", '.', "M/d/yy", "h:mm:ss AP"},
-                                           Fall{"zh_CN.UTF-8", '.', "yyyy/M/d", "HH:mm:ss"}));
+                                           // The date as the C library writes it (scripts/setup.sh
+                                           // makes these locales).
+                                           Fall{"de_DE.UTF-8", ',', "dd.MM.yyyy", "HH:mm:ss"},
+                                           Fall{"de_DE", ',', "dd.MM.yyyy", "HH:mm:ss"},
+                                           Fall{"en_US.UTF-8", '.', "MM/dd/yyyy", "h:mm:ss AP"},
+                                           Fall{"zh_CN.UTF-8", '.', "yyyy年MM月dd日", "HH:mm:ss"}));
 
 }  // namespace
 }  // namespace tarvolin::test

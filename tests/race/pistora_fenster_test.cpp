@@ -150,9 +150,15 @@ TEST_F(PistoraFenster, InfoWindowHoldsItsNoteInADisabledField) {
     EXPECT_EQ(notiz->geometry(), QRect(8, 16, 281, 177));
     EXPECT_FALSE(notiz->isEnabled());
     EXPECT_EQ(notiz->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    for (const char* punkt : {"bleiben erhalten", "Namen der Strecke", "Streckenname", "kein anderes Feld",
-                              "Tarvolin.exe"})
+    for (const char* punkt : {"bleiben erhalten", "Namen der Strecke", "Streckenname", "kein anderes Feld"})
         EXPECT_TRUE(notiz->toPlainText().contains(QString::fromUtf8(punkt))) << punkt;
+    // Where the export lands, by the folder rule of this system, not a Windows program's name.
+    EXPECT_TRUE(notiz->toPlainText().endsWith(QString::fromUtf8(
+        "Die txt-Datei wird im Programmordner von Tarvolin gespeichert: neben dem Programm, wenn es nicht "
+        "installiert ist und in dessen Ordner geschrieben werden darf (etwa bei einer entpackten Kopie), sonst "
+        "in ~/.config/Tarvolin.")))
+        << notiz->toPlainText().toStdString();
+    EXPECT_FALSE(notiz->toPlainText().contains(".exe"));
 }
 
 }  // namespace

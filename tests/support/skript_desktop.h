@@ -25,6 +25,7 @@ public:
     ~SkriptDesktop() override {
         plattform::setzeDesktop(nullptr);
         EXPECT_TRUE(druckAntworten.empty()) << "unused print dialog answers";
+        EXPECT_TRUE(groessenAntworten.empty()) << "unused picture size answers";
     }
 
     // Answers for the next file dialogs: a file name, or std::nullopt for "cancel".
@@ -38,6 +39,10 @@ public:
     std::deque<std::optional<plattform::Druckerwahl>> druckAntworten;
     int druckDialoge = 0;
     QStringList links;  // links handed to the desktop, in order
+    // Answers for the next picture size questions: a size, or std::nullopt for "cancel"; and the
+    // presets they were asked with.
+    std::deque<std::optional<QSize>> groessenAntworten;
+    QList<QSize> groessenVorgaben;
 
     // Takes the boxes shown so far, so the fixture's final check sees only unread ones.
     QStringList nimmFehler() { return std::exchange(fehler, {}); }
@@ -59,6 +64,16 @@ public:
         return antwort;
     }
     void LinkOeffnen(const QString& link) override { links << link; }
+    std::optional<QSize> BildgroesseWaehlen(const QString&, QSize vorgabe) override {
+        groessenVorgaben << vorgabe;
+        if (groessenAntworten.empty()) {
+            ADD_FAILURE() << "unexpected picture size question";
+            return std::nullopt;
+        }
+        auto antwort = groessenAntworten.front();
+        groessenAntworten.pop_front();
+        return antwort;
+    }
 
 private:
     std::optional<QString> datei(const plattform::DateiDialog& d) {

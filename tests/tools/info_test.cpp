@@ -23,6 +23,12 @@ protected:
         if (w) w->hide();
         FensterTest::TearDown();
     }
+    // Shown and activated, as the window system does with a window shown modally.
+    void zeigen() {
+        w->show();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    }
     void klicken(QLabel* label) { QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center()); }
 
     TForm2* w = nullptr;
@@ -71,6 +77,36 @@ TEST_F(InfoFenster, ButtonAppearsWithTheInfoCommandAndClosesAndClearsTheChart) {
     QTest::mouseClick(i->Button1, Qt::LeftButton);
     EXPECT_FALSE(w->isVisible());
     EXPECT_TRUE(DiagrammLeer(ui()));
+}
+
+// As the Info command shows it: the focus on the button that closes it, so the usual Enter
+// dismisses the window and never starts the mail program; a link opens only on Enter of its own.
+TEST_F(InfoFenster, OpensWithTheFocusOnItsButtonSoEnterClosesIt) {
+    // Over the main window, as the menu command shows it.
+    form1().show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form1()));
+    QTest::mouseClick(ui().B_Berechnen, Qt::LeftButton);
+    for (const Qt::Key taste : {Qt::Key_Return, Qt::Key_Enter}) {
+        ui().Info1->trigger();
+        zeigen();
+        EXPECT_EQ(QApplication::focusWidget(), i->Button1);
+        QTest::keyClick(QApplication::focusWidget(), taste);
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_TRUE(desktop.links.isEmpty()) << desktop.links.join(", ").toStdString();
+        // The window system gives the focus back to the main window.
+        form1().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form1()));
+    }
+    EXPECT_TRUE(DiagrammLeer(ui())) << "closed by its button";
+    EXPECT_EQ(desktop.modalGezeigt, (QStringList{"TARVOLIN  Info", "TARVOLIN  Info"}));
+
+    zeigen();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), i->Label8);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(desktop.links, QStringList{QStringLiteral("mailto:") + QString::fromUtf8(KontaktEmail) +
+                                         QStringLiteral("?subject=Tarvolin")});
+    EXPECT_TRUE(w->isVisible()) << "Enter on the link opens it and leaves the window";
 }
 
 }  // namespace

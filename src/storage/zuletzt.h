@@ -1,0 +1,46 @@
+#pragma once
+// "Zuletzt geöffnet": the last eight data sets opened or saved, newest first, as entries of a
+// submenu of "Datei". A file that is gone shows disabled; the list can be cleared. The list lives
+// in the settings file in a section of its own.
+#include <QObject>
+#include <QStringList>
+#include <functional>
+
+class QMenu;
+
+namespace tarvolin {
+
+class TMemIniFile;
+
+class ZuletztGeoeffnet : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr int Hoechstzahl = 8;
+    static constexpr const char* Abschnitt = "Zuletzt geoeffnet";
+
+    // The entries go into `menue`, which is disabled while the list is empty; a click hands the entry's file to `oeffnen`.
+    ZuletztGeoeffnet(QMenu& menue, std::function<void(const QString&)> oeffnen, QObject* parent = nullptr);
+
+    void Laden(const TMemIniFile& ini);
+    // Keys "Datei1" to "Datei8" of the section; those beyond the list are written empty. Other keys
+    // of the section and every other section stay as they are; an empty list adds no section.
+    void Speichern(TMemIniFile& ini) const;
+
+    // Puts the file (made absolute) in front; an earlier entry of the same file goes, the ninth drops off.
+    void Hinzufuegen(const QString& datei);
+    void Leeren();
+    const QStringList& Dateien() const { return dateien_; }
+
+    // Builds the entries anew, each enabled when its file is there; done before the menu opens.
+    void MenueAufbauen();
+
+private:
+    void Geaendert();
+
+    QMenu& menue_;
+    std::function<void(const QString&)> oeffnen_;
+    QStringList dateien_;
+};
+
+}  // namespace tarvolin
