@@ -1,6 +1,7 @@
 #pragma once
 // The comparison of two set-ups: the main window's data set as A against a data set file (or a
 // kept copy of A) as B, in a table per ticked gear and an overlay chart, printable on one page.
+// It stays open beside the main window and compares its set-up afresh as the user types there.
 #include <QDialog>
 #include <memory>
 #include <optional>
@@ -24,6 +25,8 @@ public:
     // Handlers.
     void FormShow();
     void FormClose();
+    // The main window's set-up changed: read A again and compare.
+    void AufbauGeaendert();
     void Rechnen();
     void B_OeffnenClick();
     void B_AalsBClick();
@@ -39,6 +42,10 @@ private:
     // A changed side makes the last comparison void until the next one is complete.
     void Leeren();
     void TabelleFuellen(const tarvolin::VergleichsErgebnis& ergebnis);
+    // Why the typed speeds give no values, beside the fields, in red; empty when they do.
+    void HinweisZeigen(const tarvolin::VergleichsErgebnis& ergebnis);
+    // Reads a data set file as B: the reason in German when it cannot be compared.
+    std::optional<tarvolin::VergleichsSeite> BLesen(const QString& datei);
 
     Fenster& fenster_;
     tarvolin::VergleichsEingabe eingabe_;

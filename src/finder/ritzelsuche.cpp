@@ -202,6 +202,7 @@ void TRitzelsuche::Suchen() {
         meldung(QString::fromUtf8(fehler.what()), true);
         return;
     }
+    const Suchmeldung m = SuchmeldungFuer(eingabe, ergebnis, regional.dezimaltrenner);
     treffer_ = std::move(ergebnis.treffer);
     tabelle.setRowCount(static_cast<int>(treffer_.size()));
     for (int zeile = 0; zeile < tabelle.rowCount(); ++zeile) {
@@ -214,7 +215,6 @@ void TRitzelsuche::Suchen() {
             tabelle.setItem(zeile, spalte, zelle);
         }
     }
-    const Suchmeldung m = SuchmeldungFuer(eingabe, ergebnis, regional.dezimaltrenner);
     meldung(Text(m.text), m.warnung);
 }
 

@@ -224,11 +224,16 @@ TEST_F(Ritzelsuche, PrintsInputsTargetAndTableInsideThePageFrame) {
         {"Kettenlänge (Glieder): 110", {250, 850}},
         {"Suchbereich: Ritzel 12 bis 20, Kettenrad 30 bis 60", {250, 1050}},
         {"Ziel: Sekundärübersetzung ändern um (%) 3 (kürzer)", {250, 1100}},
-        {"Glieder +/-", {1490, 1200}},
-        {"Hinweis", {1920, 1200}},
-        {"+2,89", {690, 1250}},
-        {"Achse über 20 mm", {1920, 1250}},
-        {"2,294", {510, 1350}},
+        {"279 Paare geprüft, die 12 nächsten gezeigt.", {250, 1150}},
+        // Titles in two lines.
+        {"Änderung", {710, 1200}},
+        {"(%)", {710, 1250}},
+        {"bei 130", {1140, 1250}},
+        {"Hinweis", {1790, 1200}},
+        {"+2,89", {710, 1300}},
+        {"4840", {1140, 1300}},
+        {"116", {1300, 1300}},
+        {"2,294", {530, 1400}},
     };
     for (const auto& [text, ort] : erwartet) {
         SCOPED_TRACE(text.toStdString());
