@@ -43,12 +43,14 @@ Fenster::~Fenster() {
     Form4.reset();
     Form3.reset();
     Form2.reset();
+    Haupt = nullptr;
     Form1.reset();
 }
 
 void Fenster::erzeugen() {
     // The main window got the desktop's settings while it was made, before it loaded its own.
     Form1 = std::make_unique<TForm1>(*this);
+    Haupt = &Form1->Anbindung();
     Vorbereiten(Form2, *this);
     Vorbereiten(Form3, *this);
     Vorbereiten(Form4, *this);

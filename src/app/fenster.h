@@ -16,6 +16,7 @@ class TForm9;
 class TForm10;
 class TVergleich;
 class TRitzelsuche;
+class Hauptfenster;
 
 // A window made on first access, ready as if made at start (its settings loaded, the desktop's
 // settings applied). Testing it as a truth value asks whether it was made, and makes nothing.
@@ -47,6 +48,8 @@ struct Fenster {
     void erzeugen();
 
     std::unique_ptr<TForm1> Form1;
+    // What every other window sees of the main window; a test may point it to a stand-in.
+    Hauptfenster* Haupt = nullptr;
     BeiBedarf<TForm2> Form2;    // info
     BeiBedarf<TForm3> Form3;    // PS-kW
     BeiBedarf<TForm4> Form4;    // km/h-mph

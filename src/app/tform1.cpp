@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "app/fenster.h"
+#include "app/hauptfensteranbindung.h"
 #include "chain/zirkola.h"
 #include "compare/vergleich.h"
 #include "core/canvas/canvas.h"
@@ -26,7 +27,11 @@
 using namespace tarvolin;
 
 TForm1::TForm1(Fenster& fenster, QWidget* parent)
-    : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()), fenster_(fenster), Timer1(new QTimer(this)) {
+    : QMainWindow(parent),
+      ui(std::make_unique<Ui::TForm1>()),
+      fenster_(fenster),
+      anbindung_(std::make_unique<HauptfensterAnbindung>(*this)),
+      Timer1(new QTimer(this)) {
     ui->setupUi(this);
     // Before the settings are loaded: they must find the built-in texts as this system writes them.
     plattform::FensterEinrichten(*this);
@@ -70,6 +75,12 @@ void TForm1::verbinden() {
                            ui->CheckBox6, ui->CBMarke, ui->CBRotBereich})
         Ereignis(box, &QCheckBox::toggled, this, &TForm1::Button_BerechnenClick);
     Ereignis(ui->CB_Umfangedit, &QCheckBox::toggled, this, &TForm1::CB_UmfangeditClick);
+    // Fields that wait for "&Berechnen" still change the set-up the tool windows follow.
+    HauptfensterAnbindung* anbindung = anbindung_.get();
+    for (QLineEdit* feld : {ui->Edit1, ui->Edit2, ui->Edit3, ui->E_Umfang, ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7,
+                            ui->Edit8, ui->Edit9, ui->Edit10, ui->Edit11, ui->Edit12, ui->Edit15})
+        Ereignis(feld, &QLineEdit::textChanged, anbindung, &HauptfensterAnbindung::AenderungMelden);
+    Ereignis(ui->CB_Umfangedit, &QCheckBox::toggled, anbindung, &HauptfensterAnbindung::AenderungMelden);
     Ereignis(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
 
     Ereignis(ui->Oeffnen, &QAction::triggered, this, &TForm1::OeffnenClick);
@@ -142,10 +153,14 @@ void TForm1::kmhmphRechner1Click() { plattform::desktop().ModalZeigen(*fenster_.
 void TForm1::metrischZollRechner1Click() { plattform::desktop().ModalZeigen(*fenster_.Form10); }
 void TForm1::KettenlaengeRechnerClick() { plattform::desktop().ModalZeigen(*fenster_.Form6); }
 void TForm1::Pistora1Click() { plattform::desktop().ModalZeigen(*fenster_.Form7); }
-void TForm1::Vergleich1Click() { plattform::desktop().ModalZeigen(*fenster_.Vergleich); }
-void TForm1::Ritzelsuche1Click() { plattform::desktop().ModalZeigen(*fenster_.Ritzelsuche); }
+// Companions that stay open beside the main window.
+void TForm1::Vergleich1Click() { fenster_.Vergleich->Zeigen(); }
+void TForm1::Ritzelsuche1Click() { fenster_.Ritzelsuche->Zeigen(); }
+
+Hauptfenster& TForm1::Anbindung() { return *anbindung_; }
 
 void TForm1::RitzelUebernehmen(int ritzel, int kettenrad) {
+    HauptfensterAnbindung::Buendel buendel(*anbindung_);
     ui->Edit4->setText(QString::number(ritzel));
     ui->Edit5->setText(QString::number(kettenrad));
     Button_BerechnenClick();

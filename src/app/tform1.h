@@ -10,6 +10,8 @@ class TForm1;
 }
 class QTimer;
 struct Fenster;
+class Hauptfenster;
+class HauptfensterAnbindung;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -50,6 +52,8 @@ public:
     void RitzelUebernehmen(int ritzel, int kettenrad);
 
     const tarvolin::TGetriebeZustand& Zustand() const { return zustand_; }
+    // What the tool windows see of this window.
+    Hauptfenster& Anbindung();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -59,6 +63,7 @@ private:
     void gangfarbenSetzen();
 
     Fenster& fenster_;
+    std::unique_ptr<HauptfensterAnbindung> anbindung_;
     tarvolin::TGetriebeZustand zustand_;
     QTimer* Timer1;
     bool gezeigt_ = false;

@@ -4,7 +4,7 @@
 #include <QShowEvent>
 
 #include "app/fenster.h"
-#include "app/tform1.h"
+#include "app/hauptfenster.h"
 #include "chain/chainhelp.h"
 #include "core/chain/rechnung.h"
 #include "platform/fenstergroesse.h"
@@ -14,7 +14,6 @@
 #include "platform/memo.h"
 #include "platform/regional.h"
 #include "platform/steuerelemente.h"
-#include "ui_tform1.h"
 #include "ui_zirkola.h"
 
 using namespace tarvolin;
@@ -65,12 +64,13 @@ void TForm6::FormCreate() { LoadIni(); }
 void TForm6::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous()) return;  // restored by the window system, not opened
-    if (fenster_.Form1) plattform::UeberFensterZentrieren(*this, *fenster_.Form1);
+    if (QWidget* haupt = fenster_.Haupt ? fenster_.Haupt->Rahmen() : nullptr)
+        plattform::UeberFensterZentrieren(*this, *haupt);
     plattform::Schutz([this] { FormShow(); });
 }
 
 void TForm6::FormShow() {
-    ui->E_Mopped->setText(fenster_.Form1->ui->Edit15->text());
+    ui->E_Mopped->setText(QString::fromStdString(fenster_.Haupt->AktuellerAufbau().Titel));
     ui->Ergebnismemo->clear();
 }
 
@@ -88,7 +88,7 @@ void TForm6::FormClose() {
         }
     }
     if (fenster_.Form8) fenster_.Form8->hide();
-    if (fenster_.Form1) fenster_.Form1->DiagrammLoeschen();
+    if (fenster_.Haupt) fenster_.Haupt->DiagrammLoeschen();
 }
 
 void TForm6::E_Glieder_altChange() { ui->E_Glieder_neu->setText(ui->E_Glieder_alt->text()); }

@@ -9,9 +9,8 @@
 #include <vector>
 
 #include "app/fenster.h"
-#include "app/tform1.h"
+#include "app/hauptfenster.h"
 #include "core/compare/vergleichsausdruck.h"
-#include "finder/hauptaufbau.h"
 #include "core/compare/vergleichsdiagramm.h"
 #include "core/storage/datensatz.h"
 #include "platform/desktop.h"
@@ -82,10 +81,18 @@ TVergleich::TVergleich(Fenster& fenster, QWidget* parent)
     Ereignis(ui->B_Schliessen, &QPushButton::clicked, this, &TVergleich::B_SchliessenClick);
     // Every way of closing (button, title bar, Escape) ends here.
     Ereignis(this, &QDialog::finished, this, &TVergleich::FormClose);
+    if (fenster_.Haupt) Ereignis(fenster_.Haupt, &Hauptfenster::AufbauGeaendert, this, &TVergleich::HauptfensterGeaendert);
     plattform::InnengroesseBehalten(*this);
 }
 
 TVergleich::~TVergleich() = default;
+
+void TVergleich::Zeigen() {
+    setModal(false);
+    show();
+    raise();
+    activateWindow();
+}
 
 void TVergleich::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
@@ -100,9 +107,13 @@ void TVergleich::FormShow() {
     Rechnen();
 }
 
-void TVergleich::FormClose() { fenster_.Form1->DiagrammLoeschen(); }
+void TVergleich::FormClose() {
+    if (fenster_.Haupt) fenster_.Haupt->DiagrammLoeschen();
+}
 
-void TVergleich::AufbauGeaendert() {
+// A stays the main window's set-up while the window is open; a change elsewhere (chart marks,
+// the operating point) leaves the comparison as it is.
+void TVergleich::HauptfensterGeaendert() {
     if (!isVisible()) return;
     const VergleichsEingabe vorher = eingabe_;
     AEinlesen();
@@ -116,7 +127,7 @@ void TVergleich::AufbauGeaendert() {
 void TVergleich::B_SchliessenClick() { reject(); }
 
 void TVergleich::AEinlesen() {
-    const Aufbau h = HauptAufbau(fenster_);
+    const Aufbau h = fenster_.Haupt->AktuellerAufbau();
     VergleichsSeite& a = eingabe_.A;
     a.Name = h.Titel;
     a.Datei = h.Datei;

@@ -22,16 +22,19 @@ public:
 
     std::unique_ptr<Ui::TVergleich> ui;
 
+    // Shows the window beside the main window without blocking it, or brings it to the front.
+    void Zeigen();
+
     // Handlers.
     void FormShow();
     void FormClose();
-    // The main window's set-up changed: read A again and compare.
-    void AufbauGeaendert();
     void Rechnen();
     void B_OeffnenClick();
     void B_AalsBClick();
     void B_DruckenClick();
     void B_SchliessenClick();
+    // The main window's set-up changed: read A again and compare.
+    void HauptfensterGeaendert();
 
 protected:
     void showEvent(QShowEvent* event) override;

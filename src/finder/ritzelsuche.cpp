@@ -4,11 +4,10 @@
 #include <QShowEvent>
 
 #include "app/fenster.h"
-#include "app/tform1.h"
+#include "app/hauptfenster.h"
 #include "chain/zirkola.h"
 #include "core/fehler.h"
 #include "core/finder/tabelle.h"
-#include "finder/hauptaufbau.h"
 #include "platform/fenstergroesse.h"
 #include "platform/knopfbilder.h"
 #include "platform/regional.h"
@@ -65,16 +64,27 @@ TRitzelsuche::TRitzelsuche(Fenster& fenster, QWidget* parent)
     Ereignis(ui->TB_Treffer, &QTableWidget::itemDoubleClicked, this, &TRitzelsuche::TB_TrefferDblClick);
     Ereignis(ui->B_Drucken, &QPushButton::clicked, this, &TRitzelsuche::B_DruckenClick);
     Ereignis(ui->B_Close, &QPushButton::clicked, this, &TRitzelsuche::B_CloseClick);
+    // The main window's drive followed while the window is open.
+    if (fenster_.Haupt)
+        Ereignis(fenster_.Haupt, &Hauptfenster::AufbauGeaendert, this, &TRitzelsuche::HauptfensterGeaendert);
     ui->E_Aenderung->setFocus();
     plattform::InnengroesseBehalten(*this);
 }
 
 TRitzelsuche::~TRitzelsuche() = default;
 
+void TRitzelsuche::Zeigen() {
+    setModal(false);
+    show();
+    raise();
+    activateWindow();
+}
+
 void TRitzelsuche::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous()) return;  // restored by the window system, not opened
-    if (fenster_.Form1) plattform::UeberFensterZentrieren(*this, *fenster_.Form1);
+    if (QWidget* haupt = fenster_.Haupt ? fenster_.Haupt->Rahmen() : nullptr)
+        plattform::UeberFensterZentrieren(*this, *haupt);
     plattform::Schutz([this] { FormShow(); });
 }
 
@@ -85,7 +95,7 @@ void TRitzelsuche::SpaltentitelSetzen() {
 }
 
 void TRitzelsuche::AntriebUebernehmen() {
-    const Aufbau a = HauptAufbau(fenster_);
+    const Aufbau a = fenster_.Haupt->AktuellerAufbau();
     // The pair this window handed over stays today's pair here until the main window holds another.
     const bool eigenesPaar = uebergeben_ && a.Ritzel.Wert && a.Kettenrad.Wert &&
                              *a.Ritzel.Wert == uebergeben_->first && *a.Kettenrad.Wert == uebergeben_->second;
@@ -105,7 +115,7 @@ void TRitzelsuche::AntriebUebernehmen() {
     ui->E_Schlupf->setText(Text(a.Schlupf.Text));
 }
 
-void TRitzelsuche::AufbauGeaendert() {
+void TRitzelsuche::HauptfensterGeaendert() {
     if (!isVisible()) return;
     const QLineEdit* antrieb[] = {ui->E_Ritzel, ui->E_Kettenrad, ui->E_Umfang, ui->E_Primaer,
                                   ui->E_LetzterGang, ui->E_RotBereich, ui->E_Schlupf};
@@ -139,7 +149,7 @@ void TRitzelsuche::done(int ergebnis) {
 }
 
 void TRitzelsuche::FormClose() {
-    if (fenster_.Form1) fenster_.Form1->DiagrammLoeschen();
+    if (fenster_.Haupt) fenster_.Haupt->DiagrammLoeschen();
 }
 
 void TRitzelsuche::EingabeChange() {
@@ -224,7 +234,7 @@ void TRitzelsuche::TB_TrefferDblClick() {
     const tarvolin::Treffer& t = treffer_[static_cast<std::size_t>(zeile)];
     const int ritzel = t.ritzel, kettenrad = t.kettenrad;
     uebergeben_ = std::pair(ritzel, kettenrad);
-    fenster_.Form1->RitzelUebernehmen(ritzel, kettenrad);
+    fenster_.Haupt->RitzelUebernehmen(ritzel, kettenrad);
     meldung(QStringLiteral("Ritzel %1 und Kettenrad %2 ins Hauptfenster übernommen.").arg(ritzel).arg(kettenrad),
             false);
 }

@@ -24,11 +24,14 @@ public:
 
     std::unique_ptr<Ui::TRitzelsuche> ui;
 
+    // Shows the window beside the main window without blocking it, or brings it to the front.
+    void Zeigen();
+
     // Handlers.
     void FormShow();
     void FormClose();
     // The main window's set-up changed: take its drive over and search again.
-    void AufbauGeaendert();
+    void HauptfensterGeaendert();
     void EingabeChange();
     void E_AenderungChange();
     void E_VmaxChange();

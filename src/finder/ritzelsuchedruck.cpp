@@ -3,9 +3,9 @@
 #include <QLineEdit>
 
 #include "app/fenster.h"
+#include "app/hauptfenster.h"
 #include "core/finder/suchausdruck.h"
 #include "core/finder/tabelle.h"
-#include "finder/hauptaufbau.h"
 #include "finder/ritzelsuche.h"
 #include "platform/desktop.h"
 #include "platform/drucker.h"
@@ -34,7 +34,7 @@ void TRitzelsuche::B_DruckenClick() {
     SuchAusdruck a;
     a.Datum = plattform::KurzesDatum(plattform::Jetzt()).toStdString();
     a.Zeit = plattform::LangeZeit(plattform::Jetzt()).toStdString();
-    a.Titel = HauptAufbau(fenster_).Titel;
+    a.Titel = fenster_.Haupt->AktuellerAufbau().Titel;
     const std::pair<const QLabel*, const QLineEdit*> felder[] = {
         {u.Label1, u.E_Ritzel},       {u.Label2, u.E_Kettenrad},   {u.Label3, u.E_Umfang},
         {u.Label4, u.E_Primaer},      {u.Label5, u.E_LetzterGang}, {u.Label6, u.E_RotBereich},

@@ -1,5 +1,6 @@
 // The main window's gear computation and chart: the handlers behind "&Berechnen" and "Ändern".
 #include "app/tform1.h"
+#include "app/hauptfensteranbindung.h"
 #include "core/gear/diagramm.h"
 #include "platform/regional.h"
 #include "platform/steuerelemente.h"
@@ -52,6 +53,9 @@ private:
 }  // namespace
 
 void TForm1::Button_BerechnenClick() {
+    // The tool windows hear of it once the results stand, or once the failed step has been shown.
+    HauptfensterAnbindung::Buendel buendel(*anbindung_);
+    anbindung_->AenderungMelden();
     DiagrammLoeschen();
 
     TEingabe eingabe;

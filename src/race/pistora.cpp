@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "app/fenster.h"
-#include "app/tform1.h"
+#include "app/hauptfenster.h"
 #include "core/race/rennblattdatei.h"
 #include "platform/desktop.h"
 #include "platform/knopfbilder.h"
@@ -18,7 +18,6 @@
 #include "platform/steuerelemente.h"
 #include "race/racehelp.h"
 #include "ui_pistora.h"
-#include "ui_tform1.h"
 
 using namespace tarvolin;
 
@@ -122,8 +121,9 @@ void TForm7::showEvent(QShowEvent* event) {
 }
 
 void TForm7::mittigUeberHauptfenster() {
-    if (!fenster_.Form1) return;
-    const QRect haupt = fenster_.Form1->frameGeometry();
+    QWidget* rahmen = fenster_.Haupt ? fenster_.Haupt->Rahmen() : nullptr;
+    if (!rahmen) return;
+    const QRect haupt = rahmen->frameGeometry();
     const QSize aussen = frameGeometry().size();
     move(haupt.center() - QPoint(aussen.width() / 2, aussen.height() / 2));
 }
@@ -135,13 +135,14 @@ void TForm7::done(int ergebnis) {
 
 void TForm7::FormShow() {
     ui->Label28->setVisible(false);
-    const Ui::TForm1& haupt = *fenster_.Form1->ui;
-    ui->Panel1->setText(haupt.P_Datei->text());
-    ui->Edit5->setText(haupt.Edit15->text());
-    ui->Edit11->setText(haupt.Edit2->text() + "/" + haupt.Edit3->text() + "-" + haupt.Edit1->text());
-    ui->Edit35->setText(haupt.Edit4->text());
-    ui->Edit36->setText(haupt.Edit5->text());
-    ui->Edit37->setText(haupt.Edit6->text());
+    const tarvolin::Aufbau haupt = fenster_.Haupt->AktuellerAufbau();
+    const auto text = [](const std::string& s) { return QString::fromStdString(s); };
+    ui->Panel1->setText(text(haupt.Datei));
+    ui->Edit5->setText(text(haupt.Titel));
+    ui->Edit11->setText(text(haupt.Breite.Text + "/" + haupt.Hoehe.Text + "-" + haupt.Felge.Text));
+    ui->Edit35->setText(text(haupt.Ritzel.Text));
+    ui->Edit36->setText(text(haupt.Kettenrad.Text));
+    ui->Edit37->setText(text(haupt.Primaer.Text));
 }
 
 void TForm7::FeldChange() { ui->Label28->setVisible(false); }
@@ -163,7 +164,7 @@ void TForm7::FormClose() {
         plattform::desktop().Meldung(QStringLiteral("Fehler bei Ini-Erstellung."));
     }
     if (fenster_.Form9) fenster_.Form9->close();
-    if (fenster_.Form1) fenster_.Form1->DiagrammLoeschen();
+    if (fenster_.Haupt) fenster_.Haupt->DiagrammLoeschen();
 }
 
 void TForm7::B_InfoClick() {

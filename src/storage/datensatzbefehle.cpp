@@ -2,6 +2,7 @@
 #include <QFileInfo>
 
 #include "app/tform1.h"
+#include "app/hauptfensteranbindung.h"
 #include "core/numeric/konvertierung.h"
 #include "core/storage/datensatz.h"
 #include "platform/desktop.h"
@@ -41,6 +42,8 @@ void Setzen(QLineEdit* feld, const std::string& text) { feld->setText(QString::f
 void TForm1::OeffnenClick() {
     const auto gewaehlt = plattform::desktop().Oeffnen(OpenDialog1());
     if (!gewaehlt) return;
+    // The fields change one by one; the tool windows hear of the opened set-up once.
+    HauptfensterAnbindung::Buendel buendel(*anbindung_);
     ui->P_Datei->setText(Dateiname(*gewaehlt));
 
     GelesenerDatensatz gelesen = DatensatzLesen(Pfad(*gewaehlt));
@@ -71,6 +74,7 @@ void TForm1::OeffnenClick() {
 }
 
 void TForm1::Wertespeichern1Click() {
+    HauptfensterAnbindung::Buendel buendel(*anbindung_);
     if (const auto gewaehlt = plattform::desktop().Speichern(SaveDialog1())) {
         // Every field is converted before anything is touched: a bad number leaves no trace.
         const char trenner = plattform::Regional().dezimaltrenner;

@@ -1,5 +1,6 @@
 // The main window's settings file.
 #include "app/tform1.h"
+#include "app/hauptfensteranbindung.h"
 #include "core/storage/inifile.h"
 #include "platform/eingebaute_zahlen.h"
 #include "platform/programmordner.h"
@@ -19,6 +20,7 @@ std::string Text(const QLineEdit* feld) { return feld->text().toStdString(); }
 }  // namespace
 
 void TForm1::LoadIni() {
+    HauptfensterAnbindung::Buendel buendel(*anbindung_);
     const TMemIniFile ini = Einstellungsdatei();
     // A computation fired by a change below that fails ends the loading at that key; the keys
     // after it keep the window's own values.

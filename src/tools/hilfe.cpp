@@ -4,7 +4,7 @@
 #include <QTextCursor>
 
 #include "app/fenster.h"
-#include "app/tform1.h"
+#include "app/hauptfenster.h"
 #include "platform/desktop.h"
 #include "platform/steuerelemente.h"
 #include "tools/hilfetexte.h"
@@ -95,5 +95,5 @@ void TForm5::Label47Click() { plattform::desktop().LinkOeffnen(HomepageLink()); 
 
 void TForm5::Button1Click() {
     hide();
-    fenster_.Form1->DiagrammLoeschen();
+    if (fenster_.Haupt) fenster_.Haupt->DiagrammLoeschen();
 }

@@ -4,7 +4,7 @@
 #include <QShowEvent>
 
 #include "app/fenster.h"
-#include "app/tform1.h"
+#include "app/hauptfenster.h"
 #include "core/version.h"
 #include "platform/desktop.h"
 #include "platform/steuerelemente.h"
@@ -50,5 +50,5 @@ void TForm2::Label47Click() { plattform::desktop().LinkOeffnen(HomepageLink()); 
 
 void TForm2::Button1Click() {
     hide();
-    fenster_.Form1->DiagrammLoeschen();
+    if (fenster_.Haupt) fenster_.Haupt->DiagrammLoeschen();
 }

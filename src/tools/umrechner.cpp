@@ -6,7 +6,7 @@
 #include <QShowEvent>
 
 #include "app/fenster.h"
-#include "app/tform1.h"
+#include "app/hauptfenster.h"
 #include "platform/regional.h"
 #include "platform/steuerelemente.h"
 
@@ -40,8 +40,8 @@ void Umrechner::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // Only the program's own showing counts, not the window system restoring a minimised window.
     if (event->spontaneous()) return;
-    if (fenster_.Form1) {
-        const QRect haupt = fenster_.Form1->frameGeometry();
+    if (QWidget* rahmen = fenster_.Haupt ? fenster_.Haupt->Rahmen() : nullptr) {
+        const QRect haupt = rahmen->frameGeometry();
         move(haupt.center() - QPoint(width() / 2, height() / 2));
     }
     plattform::Schutz([this] { Rechnen(); });
@@ -59,5 +59,5 @@ void Umrechner::Rechnen() {
 
 void Umrechner::Button_SchliessenClick() {
     hide();
-    fenster_.Form1->DiagrammLoeschen();
+    if (fenster_.Haupt) fenster_.Haupt->DiagrammLoeschen();
 }

@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QPrinter>
+#include <QApplication>
 #include <QTest>
 #include <sys/stat.h>
 
@@ -31,11 +32,11 @@ protected:
     TVergleich& vergleich() { return *fenster->Vergleich; }
     Ui::TVergleich& v() { return *fenster->Vergleich->ui; }
 
-    // What the scripted desktop does not do: show the window, which reads A and compares.
+    // The menu item shows the window beside the main window, which reads A and compares.
     void zeigen() {
         ui().Vergleich1->trigger();
-        ASSERT_EQ(desktop.modalGezeigt, QStringList{"Vergleich"});
-        vergleich().show();
+        ASSERT_TRUE(vergleich().isVisible());
+        ASSERT_TRUE(desktop.modalGezeigt.isEmpty()) << "not modal";
     }
     void bOeffnen(const QString& datei) {
         desktop.dateiAntworten.push_back(datei);
@@ -60,7 +61,7 @@ protected:
     }
 };
 
-TEST_F(VergleichFenster, MenuItemAfterPistoraBehindASeparatorOpensTheWindowModally) {
+TEST_F(VergleichFenster, MenuItemAfterPistoraBehindASeparatorOpensTheWindowBesideTheMainWindow) {
     starten();
     const QList<QAction*> tools = ui().Tools1->actions();
     const qsizetype pistora = tools.indexOf(ui().Pistora1);
@@ -71,6 +72,8 @@ TEST_F(VergleichFenster, MenuItemAfterPistoraBehindASeparatorOpensTheWindowModal
     EXPECT_EQ(ui().Vergleich1->text(), "&Vergleich...");
     zeigen();
     EXPECT_EQ(vergleich().windowTitle(), "Vergleich");
+    EXPECT_FALSE(vergleich().isModal());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     QStringList titel;
     for (int s = 0; s < v().Tabelle->columnCount(); ++s) titel << v().Tabelle->horizontalHeaderItem(s)->text();
     EXPECT_EQ(titel, (QStringList{"Gang", "Ges.übers. A", "Ges.übers. B", "Änderung", "Vmax A", "Vmax B", "U/min A",
@@ -155,6 +158,27 @@ TEST_F(VergleichFenster, SpeedFieldGivesItsReasonInlineAndKeepsTableAndNotesToge
     QTest::keyClicks(v().E_Drehzahl, "-1");
     EXPECT_EQ(v().L_Hinweis->text(), "U/min: Die Drehzahl kann nicht negativ sein.");
     EXPECT_EQ(spalte(10), QStringList(6, "–"));
+}
+
+// Open beside the main window, the comparison follows what the user types there.
+TEST_F(VergleichFenster, FollowsTheMainWindowAsTheUserTypes) {
+    starten();
+    zeigen();
+    bOeffnen(Fixture("vergleich", "ritzel16.tvn"));
+    ui().Edit4->selectAll();
+    QTest::keyClicks(ui().Edit4, "16");  // the main window waits for "&Berechnen"; the comparison does not
+    EXPECT_EQ(zeile(0)[1], "11,668");    // 2,67 x 1,84 x 38/16 = 11,668
+    EXPECT_EQ(zeile(0)[3], "+10,4 %");   // 12,880 against 11,668
+    ui().Edit15->setText("Ritzel 16");
+    EXPECT_EQ(v().P_TitelA->text(), "Ritzel 16");
+    // Half typed in the main window: A's columns blank with the reason, B's stay.
+    ui().Edit6->clear();
+    EXPECT_EQ(zeile(0)[1], "–");
+    EXPECT_EQ(zeile(0)[2], "12,880");
+    EXPECT_EQ(v().L_Hinweis->text(), "A ohne Werte: '' ist kein gültiger Gleitkommawert");
+    ui().Edit6->setText("1,84");
+    EXPECT_EQ(zeile(0)[1], "11,668");
+    EXPECT_TRUE(v().L_Hinweis->text().isEmpty());
 }
 
 // A data set file that cannot be compared: its reason in German, A's columns and the earlier B stay.

@@ -21,11 +21,11 @@ protected:
     TRitzelsuche& suche() { return *fenster->Ritzelsuche; }
     Ui::TRitzelsuche& r() { return *fenster->Ritzelsuche->ui; }
 
-    // Opens the finder from the main window's menu, as the scripted desktop shows it.
+    // Opens the finder from the main window's menu, beside the main window.
     void oeffnen() {
         ui().Ritzelsuche1->trigger();
-        ASSERT_EQ(desktop.modalGezeigt.takeLast(), "Ritzelsuche");
-        suche().show();
+        ASSERT_TRUE(suche().isVisible());
+        ASSERT_TRUE(desktop.modalGezeigt.isEmpty()) << "not modal";
     }
     QStringList zeile(int i) {
         QStringList zellen;
@@ -107,6 +107,24 @@ TEST_F(Ritzelsuche, TypingATopSpeedSearchesForIt) {
     EXPECT_EQ(QStringList({paar(0), paar(1), paar(2)}), (QStringList{"17/42", "19/47", "15/37"}));
     EXPECT_EQ(zeile(0)[4], "300");
     EXPECT_EQ(zeile(0)[7], "");  // no chain given
+}
+
+// Open beside the main window, the finder takes over what the user types there and searches again.
+TEST_F(Ritzelsuche, FollowsTheMainWindowAsTheUserTypes) {
+    starten();
+    ui().EditRotBereich->setText("12000");
+    oeffnen();
+    EXPECT_FALSE(suche().isModal());
+    QTest::keyClicks(r().E_Aenderung, "3");
+    ASSERT_EQ(paar(0), "20/46");
+    ui().Edit5->selectAll();
+    QTest::keyClicks(ui().Edit5, "40");
+    EXPECT_EQ(r().E_Kettenrad->text(), "40");
+    // 3 % shorter than 17/40 (2,3529) wants 2,4235: 19/46 (+2,89 %), 14/34 (+3,21 %), 17/41 (+2,50 %).
+    EXPECT_EQ(QStringList({paar(0), paar(1), paar(2)}), (QStringList{"19/46", "14/34", "17/41"}));
+    EXPECT_EQ(zeile(0)[3], "+2,89");
+    ui().Edit12->setText("0");  // a five-speed box typed in: gear 5 becomes the last gear
+    EXPECT_EQ(r().E_LetzterGang->text(), "1,09");
 }
 
 // A five-speed box has 0 in gear 6: its fifth gear is the last one, and the search works.
