@@ -245,7 +245,7 @@ TEST_F(Ritzelsuche, PrintsInputsTargetAndTableInsideThePageFrame) {
         {"279 Paare geprüft, die 12 nächsten gezeigt.", {250, 1150}},
         // Titles in two lines.
         {"Änderung", {710, 1200}},
-        {"(%)", {710, 1250}},
+        {"(km/h)", {890, 1250}},
         {"bei 130", {1140, 1250}},
         {"Hinweis", {1790, 1200}},
         {"+2,89", {710, 1300}},

@@ -183,10 +183,21 @@ SuchErgebnis RitzelSuchen(const SuchEingabe& e) {
         // Closest first until twelve pairs that today's chain fits are found (and any that tie
         // with the twelfth).
         std::sort(alle.begin(), alle.end(), naeher);
+        // The chain grows by at most two links per link of axle distance: a pair that needs more
+        // than twice the allowed shift (with room to spare) away from today's length cannot take
+        // today's chain, and its axle distance need not be iterated.
+        const double spielraum = 3 * e.grenzeMm / (10 * e.kette->gliedlaenge) + 0.01;
         for (Treffer& t : alle) {
             if (kandidaten.size() >= static_cast<std::size_t>(Trefferzahl) &&
                 t.abstand > kandidaten.back().abstand)
                 break;
+            try {
+                const double noetig = Laenge(Teilkreisradius(t.ritzel), Teilkreisradius(t.kettenrad),
+                                             basis->achsabstand, e.kette->durchhang);
+                if (std::fabs(noetig - e.kette->glieder) > spielraum) continue;
+            } catch (const EMathError&) {
+                continue;  // no chain at all fits at today's distance
+            }
             t.kette = KetteFuer(*basis, t.ritzel, t.kettenrad, e.grenzeMm, true);
             if (t.kette->schliesstNicht || t.kette->zuWeit) continue;
             kandidaten.push_back(t);
