@@ -30,7 +30,15 @@ void SuchSeiteZeichnen(Canvas& c, const SuchAusdruck& a) {
     }
     c.TextOut(Wertzeile, y, a.Ziel);
     y += Zeilenabstand;
-    if (!a.Meldung.empty()) c.TextOut(Wertzeile, y, a.Meldung);
+    // A long line (a target outside the range) goes onto two lines after its first sentence.
+    const std::size_t satzende = a.Meldung.find(". ");
+    if (a.Meldung.size() > 90 && satzende != std::string::npos) {
+        c.TextOut(Wertzeile, y, a.Meldung.substr(0, satzende + 1));
+        y += Zeilenabstand;
+        c.TextOut(Wertzeile, y, a.Meldung.substr(satzende + 2));
+    } else if (!a.Meldung.empty()) {
+        c.TextOut(Wertzeile, y, a.Meldung);
+    }
     y += Zeilenabstand;
 
     // Titles in two lines, the words after the first space in the second: the page is narrower

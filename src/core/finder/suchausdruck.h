@@ -24,8 +24,8 @@ struct SuchAusdruck {
 inline constexpr int SuchDruckSpalten[] = {200, 340, 530, 710, 890, 1020, 1140, 1300, 1490, 1650, 1790};
 
 // Header, "Ritzelsuche " + title at y 400, footer; the inputs from y 500, 50 dots apart, the
-// target and the window's line below them, then the column titles in two lines (split at their
-// first space) and the rows, 50 dots apart.
+// target and the window's line below them (a long one in two lines), then the column titles in two
+// lines (split at their first space) and the rows, 50 dots apart.
 void SuchSeiteZeichnen(Canvas& canvas, const SuchAusdruck& a);
 
 }  // namespace tarvolin
