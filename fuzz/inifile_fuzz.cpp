@@ -1,8 +1,9 @@
 // The INI engine through its public interface: any existing file, then a few writes. Every written
 // key reads back by the profile rules (blanks and tabs around the value and one pair of enclosing
 // quotes dropped, at most 2047 characters, line breaks as blanks, names matched without regard to
-// case), every line of the old file survives in its order (a rewritten key keeps its text up to
-// "="), and no temporary file is left beside it.
+// case), every line of the old file survives in its order with its bytes, except that a key line of
+// a written key (in a section of the written name) may carry a new value after its "=", a byte-order
+// mark at the start stays there, and no temporary file is left beside it.
 #include <fuzzer/FuzzedDataProvider.h>
 #include <stdlib.h>
 
@@ -32,14 +33,19 @@ std::string_view Getrimmt(std::string_view t) {
     return t.substr(anfang, t.find_last_not_of(" \t") - anfang + 1);
 }
 
-// Lines as the file holds them: split at LF, one CR before it dropped, a last line without end kept
-// whole (a CR there is not a line end, so it stays part of the line).
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+
+// Lines as an editor shows them: after a byte-order mark at the start, split at LF with one CR
+// before it dropped; a CR at the very end of the text ends the last line too. A text without any
+// LF is split at CR. Any other CR is part of its line.
 std::vector<std::string> Zeilen(std::string_view text) {
+    if (text.starts_with(kBom)) text.remove_prefix(kBom.size());
+    const char trenner = text.find('\n') == std::string_view::npos ? '\r' : '\n';
     std::vector<std::string> zeilen;
     while (!text.empty()) {
-        const auto ende = text.find('\n');
+        const auto ende = text.find(trenner);
         std::string_view zeile = text.substr(0, ende);
-        if (ende != std::string_view::npos && zeile.ends_with('\r')) zeile.remove_suffix(1);
+        if (trenner == '\n' && zeile.ends_with('\r')) zeile.remove_suffix(1);
         zeilen.emplace_back(zeile);
         text.remove_prefix(ende == std::string_view::npos ? text.size() : ende + 1);
     }
@@ -116,9 +122,18 @@ struct Geschrieben {
     std::int64_t zahl = 0;
 };
 
-// Old line and new line: the same, or the old key line with a new value.
-bool Ueberlebt(const std::string& alt, const std::string& neu) {
+// Bytes of the file (1252) trimmed and folded, to compare names as the profile rules do.
+std::string FaltenRoh(std::string_view roh) {
+    std::string t(Getrimmt(roh));
+    for (char& c : t) c = static_cast<char>(Cp1252Gross(static_cast<unsigned char>(c)));
+    return t;
+}
+
+// Old line and new line: the same bytes, or, for a key line of a key that was written in its
+// section, the old line's text up to "=" followed by a new value.
+bool Ueberlebt(const std::string& alt, const std::string& neu, bool geschrieben) {
     if (alt == neu) return true;
+    if (!geschrieben) return false;
     const std::string_view inhalt = Getrimmt(alt);
     if (inhalt.empty() || inhalt.starts_with(';') || inhalt.starts_with('[')) return false;
     const auto gleich = alt.find('=');
@@ -204,19 +219,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
             PRUEFEN(neu[p - 1] == '\r');
     }
 
+    // A byte-order mark stays in front, and none comes without one.
+    PRUEFEN(neu.starts_with(kBom) == (dateiDa && alt.starts_with(kBom)));
+
+    // For every old line: may its value change? Only on a key line of a written key in a section
+    // of the written name.
+    std::vector<bool> geschrieben(alteZeilen.size(), false);
+    std::string abschnitt;
+    for (std::size_t i = 0; i < alteZeilen.size(); ++i) {
+        const std::string_view inhalt = Getrimmt(alteZeilen[i]);
+        if (inhalt.starts_with('[')) {
+            abschnitt = FaltenRoh(inhalt.substr(1, inhalt.find(']') - 1));
+        } else if (!inhalt.empty() && !inhalt.starts_with(';')) {
+            geschrieben[i] = erwartet.contains({abschnitt, FaltenRoh(inhalt.substr(0, inhalt.find('=')))});
+        }
+    }
+
     const std::vector<std::string> neueZeilen = Zeilen(neu);
-    // An old last line without a line end gets one when lines follow it; a CR it ended with then
-    // reads as part of that CR LF, so the line may come back one CR shorter.
-    const bool offenesEnde = !alt.empty() && !alt.ends_with('\n') && alt.ends_with('\r');
-    const auto ueberlebt = [&](std::size_t a, const std::string& zeile) {
-        if (Ueberlebt(alteZeilen[a], zeile)) return true;
-        if (!offenesEnde || a + 1 != alteZeilen.size()) return false;
-        const std::string ohneCr = alteZeilen[a].substr(0, alteZeilen[a].size() - 1);
-        return Ueberlebt(ohneCr, zeile);
-    };
     std::size_t a = 0;
     for (const std::string& zeile : neueZeilen) {
-        if (a < alteZeilen.size() && ueberlebt(a, zeile)) {
+        if (a < alteZeilen.size() && Ueberlebt(alteZeilen[a], zeile, geschrieben[a])) {
             ++a;
         } else {
             // Added: a key line, a section header, or the blank line before a new section.

@@ -2,6 +2,11 @@
 // distance iteration is bounded), and its outcome is consistent: a finished calculation shows five
 // panel texts that are numbers of the display format, two or five memo lines and no more rounds
 // than the bound allows; a failure carries a message; nothing is shown after a zero input.
+// Its figures also answer to the drives they come from:
+// - the same drive as old and new needs no shift (0 mm, no direction) and, for an even whole
+//   number of links, no change of the chain (0 links);
+// - old and new swapped: the same shift the other way, the axle distances and chain lengths swapped;
+// - a longer new chain never gives a shorter new axle distance.
 //
 // Input: one field per line, in the order of KettenEingabe; a missing line keeps the example's
 // value. A ninth line "." reads numbers with a decimal point.
@@ -9,9 +14,12 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/chain/geometrie.h"
 #include "core/chain/rechnung.h"
+#include "core/fehler.h"
+#include "core/numeric/konvertierung.h"
 #include "pruefung.h"
 
 namespace {
@@ -24,6 +32,36 @@ bool Zahlentext(const std::string& text, char trenner) {
     for (char c : text)
         if (!(c >= '0' && c <= '9') && c != trenner && c != '-' && c != 'E' && c != '+') return false;
     return true;
+}
+
+struct Verschiebung {
+    std::string mm;        // the amount as shown
+    std::string richtung;  // "hinten", "vorne" or "" for none
+};
+
+// The shift named in the memo's second line: "Verschiebung des Kettenrades um <mm> mm nach <richtung>. ".
+Verschiebung VerschiebungAus(const KettenErgebnis& e) {
+    const std::string& zeile = e.memo.at(1);
+    const std::string anfang = "Verschiebung des Kettenrades um ";
+    PRUEFEN(zeile.starts_with(anfang) && zeile.ends_with(". "));
+    const std::size_t mm = zeile.find(" mm nach ", anfang.size());
+    PRUEFEN(mm != std::string::npos);
+    return {zeile.substr(anfang.size(), mm - anfang.size()), zeile.substr(mm + 9, zeile.size() - mm - 9 - 2)};
+}
+
+// The links named in the memo's first line: "... der Kette um <n> Glied(er) nötig, oder eine ".
+std::string GliederAus(const KettenErgebnis& e) {
+    const std::string& zeile = e.memo.at(0);
+    const std::size_t um = zeile.find(" der Kette um ");
+    const std::size_t glied = zeile.find(" Glied(er)");
+    PRUEFEN(um != std::string::npos && glied != std::string::npos && glied > um);
+    return zeile.substr(um + 14, glied - um - 14);
+}
+
+double Zahl(const std::string& text, char trenner) { return static_cast<double>(StrToFloat(text, trenner)); }
+
+const char* Gegenrichtung(const std::string& richtung) {
+    return richtung == "hinten" ? "vorne" : richtung == "vorne" ? "hinten" : "";
 }
 
 }  // namespace
@@ -43,6 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
                                 felder[4], felder[5], felder[6], felder[7]};
 
     const KettenErgebnis ergebnis = KetteBerechnen(eingabe, regional);
+    const char trenner = regional.dezimaltrenner;
     switch (ergebnis.ausgang) {
         case KettenAusgang::NichtsGetan:
             PRUEFEN(ergebnis.meldung.empty() && ergebnis.memo.empty());
@@ -54,12 +93,69 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
             const KettenPanels& p = ergebnis.panels;
             for (const std::string* t : {&p.Kettenlaenge_alt, &p.Achsabstand_alt, &p.Kettenlaenge_ist,
                                          &p.Kettenlaenge_soll, &p.Achsabstand_neu})
-                PRUEFEN(Zahlentext(*t, regional.dezimaltrenner));
+                PRUEFEN(Zahlentext(*t, trenner));
             PRUEFEN(ergebnis.memo.size() == 2 || ergebnis.memo.size() == 5);
             // Three axle distances at most, each within its bound.
             PRUEFEN(ergebnis.runden >= 0 && ergebnis.runden <= 3 * AbstandHoechstrunden);
             break;
         }
+    }
+
+    // The same drive twice: old and new alike.
+    KettenEingabe gleich = eingabe;
+    gleich.Glieder_neu = gleich.Glieder_alt;
+    gleich.Ritzel_neu = gleich.Ritzel_alt;
+    gleich.Kettenrad_neu = gleich.Kettenrad_alt;
+    const KettenErgebnis zweimal = KetteBerechnen(gleich, regional);
+    if (zweimal.ausgang == KettenAusgang::Fertig) {
+        const Verschiebung v = VerschiebungAus(zweimal);
+        PRUEFEN(v.mm == "0" && v.richtung.empty());
+        PRUEFEN(zweimal.panels.Achsabstand_alt == zweimal.panels.Achsabstand_neu);
+        PRUEFEN(zweimal.panels.Kettenlaenge_alt == zweimal.panels.Kettenlaenge_ist);
+        const double glieder = Zahl(gleich.Glieder_alt, trenner);
+        // A motorcycle's drive (sprockets with teeth, the front one not larger than the rear one,
+        // a sag of up to 6 links; beyond that the length and axle-distance formulas part by whole
+        // links), whole even chains up to a length a rider meets: the chain stays as it is.
+        const int ritzel = StrToInt(gleich.Ritzel_alt);
+        const double durchhang = Zahl(gleich.Solldurchhang, trenner);
+        const bool antrieb = ritzel > 0 && ritzel <= StrToInt(gleich.Kettenrad_alt) && durchhang > 0 && durchhang <= 6;
+        if (antrieb && glieder > 0 && glieder <= 1000 && glieder == static_cast<double>(static_cast<int>(glieder)) &&
+            static_cast<int>(glieder) % 2 == 0) {
+            PRUEFEN(GliederAus(zweimal) == "0");
+            PRUEFEN(zweimal.memo.size() == 2);
+        }
+    }
+    if (ergebnis.ausgang != KettenAusgang::Fertig) return 0;
+
+    // Old and new swapped.
+    KettenEingabe getauscht = eingabe;
+    std::swap(getauscht.Glieder_alt, getauscht.Glieder_neu);
+    std::swap(getauscht.Ritzel_alt, getauscht.Ritzel_neu);
+    std::swap(getauscht.Kettenrad_alt, getauscht.Kettenrad_neu);
+    const KettenErgebnis umgekehrt = KetteBerechnen(getauscht, regional);
+    if (umgekehrt.ausgang == KettenAusgang::Fertig) {
+        const Verschiebung hin = VerschiebungAus(ergebnis), zurueck = VerschiebungAus(umgekehrt);
+        PRUEFEN(hin.mm == zurueck.mm);
+        PRUEFEN(zurueck.richtung == Gegenrichtung(hin.richtung));
+        PRUEFEN(umgekehrt.panels.Achsabstand_alt == ergebnis.panels.Achsabstand_neu);
+        PRUEFEN(umgekehrt.panels.Achsabstand_neu == ergebnis.panels.Achsabstand_alt);
+        PRUEFEN(umgekehrt.panels.Kettenlaenge_alt == ergebnis.panels.Kettenlaenge_ist);
+        PRUEFEN(umgekehrt.panels.Kettenlaenge_ist == ergebnis.panels.Kettenlaenge_alt);
+    }
+
+    // A longer new chain, by a number of links the input's length picks; for a drive that can
+    // exist: links of positive length, sprockets with teeth.
+    const double glieder = Zahl(eingabe.Glieder_neu, trenner);
+    if (Zahl(eingabe.Gliedlaenge, trenner) <= 0 || StrToInt(eingabe.Ritzel_neu) <= 0 ||
+        StrToInt(eingabe.Kettenrad_neu) <= 0)
+        return 0;
+    const double laenger = glieder + static_cast<double>(1 + groesse % 7);
+    KettenEingabe lang = eingabe;
+    lang.Glieder_neu = FloatToStr(laenger, trenner);
+    if (glieder <= 0 || laenger <= glieder || Zahl(lang.Glieder_neu, trenner) <= glieder) return 0;
+    const KettenErgebnis weiter = KetteBerechnen(lang, regional);
+    if (weiter.ausgang == KettenAusgang::Fertig) {
+        PRUEFEN(Zahl(weiter.panels.Achsabstand_neu, trenner) >= Zahl(ergebnis.panels.Achsabstand_neu, trenner));
     }
     return 0;
 }

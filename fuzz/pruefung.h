@@ -17,10 +17,12 @@ namespace tarvolin::fuzz {
     std::abort();
 }
 
-// The text an error shows: what() is a C string, so a text with a zero byte ends there.
+// The text an error shows: what() is a C string, so a zero byte of the text shows as U+FFFD and
+// the whole text follows.
 inline std::string Meldung(std::string_view text, std::string_view art) {
-    const std::string meldung = "'" + std::string(text) + "' ist kein gültiger " + std::string(art);
-    return meldung.substr(0, meldung.find('\0'));
+    std::string zitat;
+    for (const char c : text) zitat += c == '\0' ? std::string("\xEF\xBF\xBD") : std::string(1, c);
+    return "'" + zitat + "' ist kein gültiger " + std::string(art);
 }
 
 // Length of the well-formed UTF-8 sequence at text[pos] (RFC 3629: no overlong forms, no

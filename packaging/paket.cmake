@@ -4,6 +4,30 @@ include(GNUInstallDirs)
 install(TARGETS tarvolin RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/tarvolin.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/tarvolin.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+foreach(groesse 16 24 32 48 64)
+  install(FILES ${CMAKE_CURRENT_LIST_DIR}/symbole/tarvolin-${groesse}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${groesse}x${groesse}/apps RENAME tarvolin.png)
+endforeach()
+
+# The mark of an installed program: where it lies, relative to the executable's folder, tells the
+# program that it was installed, so it keeps its settings in the user's folder (platform/programmordner).
+set(installationsmarke ${CMAKE_INSTALL_DATADIR}/tarvolin/installiert)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/installiert DESTINATION ${CMAKE_INSTALL_DATADIR}/tarvolin)
+file(RELATIVE_PATH marke_relativ /praefix/${CMAKE_INSTALL_BINDIR} /praefix/${installationsmarke})
+target_compile_definitions(tarvolin_platform PRIVATE TARVOLIN_INSTALLATIONSMARKE="${marke_relativ}")
+
+# Manual page, changelog and copyright as Debian has them: the first two compressed with gzip -9n.
+set(paketdateien ${CMAKE_BINARY_DIR}/paketdateien)
+add_custom_command(OUTPUT ${paketdateien}/tarvolin.1.gz ${paketdateien}/changelog.gz
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${paketdateien}
+  COMMAND sh -c "gzip -9nc \"$1\" > \"$2\"" - ${CMAKE_CURRENT_LIST_DIR}/tarvolin.1 ${paketdateien}/tarvolin.1.gz
+  COMMAND sh -c "gzip -9nc \"$1\" > \"$2\"" - ${CMAKE_CURRENT_LIST_DIR}/debian/changelog ${paketdateien}/changelog.gz
+  DEPENDS ${CMAKE_CURRENT_LIST_DIR}/tarvolin.1 ${CMAKE_CURRENT_LIST_DIR}/debian/changelog VERBATIM)
+add_custom_target(paketdateien ALL DEPENDS ${paketdateien}/tarvolin.1.gz ${paketdateien}/changelog.gz)
+# The page is German, like the program; it is the program's one manual page.
+install(FILES ${paketdateien}/tarvolin.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${paketdateien}/changelog.gz ${CMAKE_CURRENT_LIST_DIR}/debian/copyright
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/tarvolin)
 
 # The author's contact address, as the print-outs give it.
 file(STRINGS ${PROJECT_SOURCE_DIR}/src/core/version.h kontakt REGEX "KontaktEmail = \"[^\"]+\"")
@@ -15,8 +39,11 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR Tarvolin)
 set(CPACK_PACKAGE_CONTACT "Tarvolin <${kontakt}>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Übersetzungsrechner für Motorräder")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Reifen, Ritzel, Kettenrad, Primärübersetzung und sechs Gänge ergeben Reifenumfang, Gesamtübersetzungen, Geschwindigkeit, Endgeschwindigkeit je Gang und ein Getriebediagramm; dazu Kettenlängen-Rechner, Renn-Datenblatt und Umrechner.")
+# Lines of at most 80 characters, as the Debian policy wants them.
+set(CPACK_PACKAGE_DESCRIPTION "Reifen, Ritzel, Kettenrad, Primärübersetzung und sechs Gänge ergeben
+Reifenumfang, Gesamtübersetzungen, Geschwindigkeit, Endgeschwindigkeit je Gang
+und ein Getriebediagramm; dazu Kettenlängen-Rechner, Renn-Datenblatt und
+Umrechner.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

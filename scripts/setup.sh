@@ -4,10 +4,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# fonts-liberation2: the print face; libqt6svg6: the test that holds the icon pictures to the SVG; dpkg-dev and desktop-file-utils:
-# building and checking the Debian package.
+# fonts-liberation2: the print face; libqt6svg6: the test that holds the icon pictures to the SVG; dpkg-dev, desktop-file-utils
+# and lintian: building and checking the Debian package.
 pakete=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n libqt6svg6 fonts-liberation2 libgtest-dev libgmock-dev
-        libbenchmark-dev poppler-utils dpkg-dev desktop-file-utils "$@")
+        libbenchmark-dev poppler-utils dpkg-dev desktop-file-utils lintian "$@")
 fehlend=()
 for paket in "${pakete[@]}"; do
   dpkg-query -W -f='${Status}' "$paket" 2>/dev/null | grep -q 'install ok installed' || fehlend+=("$paket")

@@ -7,6 +7,7 @@
 
 #include "app/fenster.h"
 #include "app/tform1.h"
+#include "core/storage/dateizugriff.h"
 #include "core/version.h"
 #include "platform/fenstereinrichtung.h"
 #include "platform/fenstergroesse.h"
@@ -24,6 +25,8 @@ bool anzeigeVorhanden() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // First of all: a file size limit makes writes fail (and saves report it) instead of ending us.
+    tarvolin::dateizugriff::GroessengrenzeMeldenStattBeenden();
     if (!anzeigeVorhanden()) {
         std::fputs("Tarvolin braucht eine grafische Anzeige: DISPLAY ist nicht gesetzt "
                    "(ohne Anzeige: QT_QPA_PLATFORM=offscreen).\n", stderr);

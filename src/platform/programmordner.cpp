@@ -20,6 +20,19 @@ std::filesystem::path Anwendungsordner() {
     return std::filesystem::path(QCoreApplication::applicationDirPath().toStdString());
 }
 
+// Installed is the program whose executable lies where the installation put it: its install
+// prefix holds the mark that only the installation (the package, cmake --install) lays down, at a
+// place fixed relative to the executable's folder. A build tree or a copy elsewhere has none.
+bool Installiert(const std::filesystem::path& anwendung) {
+#ifdef TARVOLIN_INSTALLATIONSMARKE
+    std::error_code ec;
+    return std::filesystem::is_regular_file(anwendung / TARVOLIN_INSTALLATIONSMARKE, ec);
+#else
+    (void)anwendung;
+    return false;
+#endif
+}
+
 bool Beschreibbar(const std::filesystem::path& pfad, int art) {
     return ::faccessat(AT_FDCWD, pfad.c_str(), art, AT_EACCESS) == 0;
 }
@@ -57,7 +70,8 @@ void Anlegen(const std::filesystem::path& ordner) {
 std::filesystem::path Programmordner() {
     if (!ersatzOrdner.empty()) return ersatzOrdner;
     const std::filesystem::path anwendung = Anwendungsordner();
-    if (Beschreibbar(anwendung, W_OK | X_OK)) return anwendung;
+    // Write permission alone does not decide: root may write /usr/bin.
+    if (!Installiert(anwendung) && Beschreibbar(anwendung, W_OK | X_OK)) return anwendung;
     const std::filesystem::path konfiguration = Nutzerkonfiguration();
     if (konfiguration.empty()) return anwendung;
     const std::filesystem::path ordner = konfiguration / "Tarvolin";
@@ -66,7 +80,7 @@ std::filesystem::path Programmordner() {
 }
 
 std::filesystem::path Programmdatei(std::string_view name) {
-    if (ersatzOrdner.empty()) {
+    if (ersatzOrdner.empty() && !Installiert(Anwendungsordner())) {
         const std::filesystem::path nebenan = Anwendungsordner() / name;
         if (BeschreibbareDatei(nebenan)) return nebenan;
     }

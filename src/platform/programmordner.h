@@ -6,15 +6,18 @@
 
 namespace tarvolin::plattform {
 
-// The executable's folder when the user may write there (a build, a portable copy); otherwise,
-// for an installed program (as under /usr/bin), the per-user folder $XDG_CONFIG_HOME/Tarvolin,
-// ~/.config/Tarvolin when that variable is unset, empty or not an absolute path. The per-user
-// folder is created (rights 0700) on first use; if that fails, writing there reports it.
+// The executable's folder for a build or a portable copy whose folder the user may write. An
+// installed program (the package or cmake --install put it there; they lay down a mark in the
+// install prefix, share/tarvolin/installiert beside the executable's bin folder) uses the per-user
+// folder $XDG_CONFIG_HOME/Tarvolin for every user, root included, and so does a program in a folder
+// the user may not write; ~/.config/Tarvolin when that variable is unset, empty or not an absolute
+// path. The per-user folder is created (rights 0700) on first use; if that fails, writing there
+// reports it.
 std::filesystem::path Programmordner();
 
 // The full name of the program's file `name`: in Programmordner(), except that a file of that
-// name already lying writable beside the executable stays there even if the folder itself is
-// write-protected (the file is then updated in place).
+// name already lying writable beside a program that is not installed stays there even if the
+// folder itself is write-protected (the file is then updated in place).
 std::filesystem::path Programmdatei(std::string_view name);
 
 // Tests: a fixed folder for both answers; empty: back to the rule above.

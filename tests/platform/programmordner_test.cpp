@@ -1,5 +1,6 @@
-// Where the program keeps its files: beside the executable when that folder may be written,
-// otherwise in the user's own folder.
+// Where the program keeps its files: beside the executable of a build or a portable copy when that
+// folder may be written; in the user's own folder for an installed program (whoever runs it, root
+// included) and for a folder the user may not write.
 #include "platform/programmordner.h"
 
 #include <gtest/gtest.h>
@@ -136,6 +137,59 @@ TEST_F(Programmordnerregel, WritableFileBesideAWriteProtectedProgramFolderStaysT
     EXPECT_EQ(Programmdatei("zirkola.ini"), heim / "konfig" / "Tarvolin" / "zirkola.ini");
     EXPECT_EQ(Programmdatei("pistora.ini"), heim / "konfig" / "Tarvolin" / "pistora.ini");
 }
+
+// The layout an installation makes (package or cmake --install): <prefix>/bin/tarvolin and the
+// mark <prefix>/share/tarvolin/installiert.
+struct Installationsfall {
+    const char* name;
+    bool markiert;      // the install prefix holds the mark
+    bool alsRoot;       // root may write any folder
+    mode_t rechte;      // of the executable's folder
+    bool nebenan;       // files beside the executable, else in the user's folder
+};
+
+void PrintTo(const Installationsfall& fall, std::ostream* os) { *os << fall.name; }
+
+class Installation : public Programmordnerregel, public ::testing::WithParamInterface<Installationsfall> {};
+
+TEST_P(Installation, DecidesByWhereTheExecutableLiesNotByWritePermission) {
+    const Installationsfall& fall = GetParam();
+    if (fall.markiert) {
+        fs::create_directories(programm.parent_path() / "share" / "tarvolin");
+        QFile marke(QString::fromStdString((programm.parent_path() / "share/tarvolin/installiert").string()));
+        ASSERT_TRUE(marke.open(QIODevice::WriteOnly));
+    }
+    ::chmod(programm.c_str(), fall.rechte);
+    // A settings file left beside the executable by an earlier version, writable for everyone.
+    QFile alt(QString::fromStdString((programm / "Tarvolin.ini").string()));
+    ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+    alt.close();
+    ::chmod((programm / "Tarvolin.ini").c_str(), 0666);
+    Umgebung xdg("XDG_CONFIG_HOME", (heim / "konfig").string());
+    std::optional<AlsNobody> nobody;
+    if (!fall.alsRoot) nobody.emplace();
+    const fs::path erwartet = fall.nebenan ? programm : heim / "konfig" / "Tarvolin";
+    EXPECT_EQ(Programmordner(), erwartet);
+    for (const char* name : {"zirkola.ini", "pistora.ini", "Hockenheim.txt"}) {
+        EXPECT_EQ(Programmdatei(name), erwartet / name) << name;
+    }
+    // The old file beside an installed executable is not used; beside any other it stays in use.
+    EXPECT_EQ(Programmdatei("Tarvolin.ini"), (fall.markiert ? erwartet : programm) / "Tarvolin.ini");
+    nobody.reset();
+    if (!fall.nebenan) {
+        EXPECT_TRUE(fs::is_directory(erwartet)) << "created on first use";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lage, Installation,
+    ::testing::Values(Installationsfall{"InstalledRunByRootInItsWritableBinFolder", true, true, 0755, false},
+                      Installationsfall{"InstalledRunByAUser", true, false, 0755, false},
+                      Installationsfall{"InstalledInAFolderOpenToEveryone", true, false, 0777, false},
+                      Installationsfall{"BuildTreeRunByRoot", false, true, 0755, true},
+                      Installationsfall{"PortableCopyInAFolderOpenToEveryone", false, false, 0777, true},
+                      Installationsfall{"CopyInAFolderTheUserMayNotWrite", false, false, 0755, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Programmordnerregel, FixedFolderOfTheTestsAnswersForEveryFile) {
     setzeProgrammordner(heim);

@@ -138,6 +138,28 @@ INSTANTIATE_TEST_SUITE_P(Wege, Beenden,
                          ::testing::Values(Endeweg{"UeberBeenden", true, 2}, Endeweg{"DurchSchliessen", false, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A file whose last line is "[Bezeichnung" with a CR and no LF: the typed name comes back on the
+// next start whichever way the program ended, and both ways leave the same file.
+class LetzteZeileMitCr : public Einstellungen, public ::testing::WithParamInterface<Endeweg> {};
+
+TEST_P(LetzteZeileMitCr, TypedNameComesBackAfterEitherWayToEnd) {
+    iniAnlegen("[Program]\nInifile=Tarvolin\n[Bezeichnung\r");
+    starten();
+    ui().Edit15->setText("Meine Einstellung");
+    if (GetParam().ueberBeenden) {
+        EXPECT_TRUE(beenden());
+    }
+    fenster.reset();
+    EXPECT_EQ(Inhalt(ini()), Fixture("letzte_zeile_cr_gespeichert.ini").replace("-Kein Kommentar gefunden-",
+                                                                                "Meine Einstellung"));
+    starten();
+    EXPECT_EQ(ui().Edit15->text(), "Meine Einstellung");
+}
+
+INSTANTIATE_TEST_SUITE_P(Wege, LetzteZeileMitCr,
+                         ::testing::Values(Endeweg{"UeberBeenden", true, 2}, Endeweg{"DurchSchliessen", false, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Einstellungen, TypedCircumferenceStartsEditableAndIsUsed) {
     iniAnlegen(Geaendert("CB_Edit=0", "CB_Edit=1").replace("Umfang=1953", "Umfang=2000"));
     starten();
@@ -212,7 +234,11 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"Primaer=1,84", "Primaer=1.84"}, {"CB_Gang3=1", "CB_Gang3=0"}, {"CB_Gang4=1", "CB_Gang4=0"}},
                     "'1.84' ist kein gültiger Gleitkommawert", false, true, "6000", "12000"},
         Ladeabbruch{"LeererErsterGang", {{"Gang1=2,67", "Gang1="}}, "'' ist kein gültiger Gleitkommawert", true,
-                    true, "7000", "12000"}),
+                    true, "7000", "12000"},
+        // A zero byte in a quoted value: the message shows all of it, the zero byte as U+FFFD.
+        Ladeabbruch{"NullbyteImPrimaer", {{"Primaer=1,84", QByteArray("Primaer=\"1,8\0" "4\"", 15)}},
+                    QString::fromUtf8("'1,8\uFFFD" "4' ist kein gültiger Gleitkommawert"), true, true, "7000",
+                    "12000"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Einstellungen, EmptyFirstGearStaysEmptyAndEveryComputationReportsIt) {
@@ -270,7 +296,8 @@ TEST_F(Einstellungen, FailedSaveLeavesTheEarlierFileWhole) {
     ui().Edit15->setText(QString(200, 'x'));
     rlimit vorher {};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &vorher), 0);
-    const auto vorherSignal = std::signal(SIGXFSZ, SIG_IGN);
+    // The signal's default handling: a write past the limit would end the test program.
+    const auto vorherSignal = std::signal(SIGXFSZ, SIG_DFL);
     rlimit grenze = vorher;
     grenze.rlim_cur = static_cast<rlim_t>(alt.size());
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &grenze), 0);

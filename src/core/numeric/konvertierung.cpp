@@ -13,12 +13,26 @@ namespace tarvolin {
 
 namespace {
 
+// The text as a message quotes it: a zero byte would end the message there (it is a C string), so
+// it shows as the replacement character and the rest of the text follows.
+std::string Zitiert(std::string_view text) {
+    std::string zitat = "'";
+    for (const char c : text) {
+        if (c == '\0') {
+            zitat += "\xEF\xBF\xBD";
+        } else {
+            zitat += c;
+        }
+    }
+    return zitat + "'";
+}
+
 [[noreturn]] void KeinInteger(std::string_view text) {
-    throw EConvertError("'" + std::string(text) + "' ist kein gültiger Integerwert");
+    throw EConvertError(Zitiert(text) + " ist kein gültiger Integerwert");
 }
 
 [[noreturn]] void KeinGleitkomma(std::string_view text) {
-    throw EConvertError("'" + std::string(text) + "' ist kein gültiger Gleitkommawert");
+    throw EConvertError(Zitiert(text) + " ist kein gültiger Gleitkommawert");
 }
 
 bool IstZiffer(char c) { return c >= '0' && c <= '9'; }

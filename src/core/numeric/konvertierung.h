@@ -7,7 +7,8 @@
 namespace tarvolin {
 
 // Standard integer conversion: leading blanks, optional sign, decimal digits or "$" hexadecimal;
-// 32-bit range. Anything else throws EConvertError("'<text>' ist kein gültiger Integerwert").
+// 32-bit range. Anything else throws EConvertError("'<text>' ist kein gültiger Integerwert"); a
+// zero byte in <text> shows as U+FFFD, so the message holds the whole text.
 std::int32_t StrToInt(std::string_view text);
 
 // Standard real conversion with the given decimal separator: blanks around, optional sign,

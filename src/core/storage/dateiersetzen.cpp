@@ -4,7 +4,6 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <atomic>
@@ -20,11 +19,27 @@ namespace {
 
 using intern::AllesSchreiben;
 using intern::Deskriptor;
+using intern::GroesseErlaubt;
 using intern::Synchronisieren;
 
+// Flushes the folder, so that a rename in it is on the disk too. A folder that cannot be flushed is
+// as safe as its file system makes it; the file itself is already replaced, so nothing is reported.
+void OrdnerSynchronisieren(const std::filesystem::path& ordner) {
+    Deskriptor d(::open(ordner.empty() ? "." : ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (d.fd() >= 0) ::fsync(d.fd());
+}
+
 // ".<name>.tmp<pid>-<count>": the writer's process id tells whether the file may still be in use.
+// A long name is cut so that the temporary name stays within the folder's limit (255 bytes on the
+// usual file systems) with room for the longest process id and count.
 std::string TemporaerPraefix(const std::filesystem::path& datei) {
-    return "." + datei.filename().string() + ".tmp";
+    constexpr std::size_t kZahlen = 10 + 1 + 10;  // "<pid>-<count>", each at most ten digits
+    const std::filesystem::path ordner = datei.has_parent_path() ? datei.parent_path() : ".";
+    const long grenze = ::pathconf(ordner.c_str(), _PC_NAME_MAX);
+    const std::size_t namenslaenge = grenze > 0 ? static_cast<std::size_t>(grenze) : 255;
+    const std::string name = datei.filename().string();
+    const std::size_t platz = namenslaenge > 5 + kZahlen ? namenslaenge - 5 - kZahlen : 1;
+    return "." + name.substr(0, platz) + ".tmp";
 }
 
 // The writer's process id if `name` is a temporary file of `praefix` in this naming, else nothing.
@@ -91,11 +106,7 @@ int ImOrtSchreiben(const std::filesystem::path& ziel, std::string_view bytes) {
     if (!S_ISREG(info.st_mode)) return EACCES;
     const auto laenge = static_cast<off_t>(bytes.size());
     // The size limit stops every write beyond it, even over bytes the file already has.
-    rlimit grenze {};
-    if (::getrlimit(RLIMIT_FSIZE, &grenze) == 0 && grenze.rlim_cur != RLIM_INFINITY &&
-        static_cast<rlim_t>(laenge) > grenze.rlim_cur) {
-        return EFBIG;
-    }
+    if (const int fehler = GroesseErlaubt(bytes.size())) return fehler;
     if (laenge > info.st_size) {
         if (::fallocate(d.fd(), FALLOC_FL_KEEP_SIZE, 0, laenge) != 0 && errno != EOPNOTSUPP && errno != ENOSYS) {
             return errno;
@@ -115,9 +126,12 @@ struct Versuch {
 };
 
 // Writes a locked temporary file beside `ziel` and renames it over `ziel`. Asks for the way in
-// place when the folder refuses the temporary file or the old file's owner cannot be kept.
+// place when the folder refuses the temporary file or the old file's owner cannot be kept. A group
+// that cannot be kept does not stop the rename: the new file has the user's own group then.
 Versuch UeberTemporaereDatei(const std::filesystem::path& ziel, std::string_view bytes,
                              const struct stat* alt) {
+    // Past the size limit nothing is begun, so no temporary file is left either.
+    if (const int fehler = GroesseErlaubt(bytes.size())) return {Weg::Fertig, fehler};
     static std::atomic<unsigned> zaehler{0};
     const std::string praefix = TemporaerPraefix(ziel) + std::to_string(::getpid()) + "-";
     std::filesystem::path temporaer;
@@ -145,11 +159,15 @@ Versuch UeberTemporaereDatei(const std::filesystem::path& ziel, std::string_view
     if (alt != nullptr) {
         struct stat neu {};
         if (::fstat(d.fd(), &neu) != 0) return verwerfen({Weg::Fertig, errno});
-        if ((neu.st_uid != alt->st_uid || neu.st_gid != alt->st_gid) &&
-            ::fchown(d.fd(), alt->st_uid, alt->st_gid) != 0) {
+        if (neu.st_uid != alt->st_uid && ::fchown(d.fd(), alt->st_uid, alt->st_gid) != 0) {
             return verwerfen({Weg::ImOrt, 0});
         }
-        if (::fchmod(d.fd(), alt->st_mode & 07777) != 0) return verwerfen({Weg::Fertig, errno});
+        if (neu.st_gid != alt->st_gid) {
+            // Where the user is no member of the old group, the file keeps the user's own group.
+            [[maybe_unused]] const int gruppe = ::fchown(d.fd(), static_cast<uid_t>(-1), alt->st_gid);
+        }
+        // The permission bits only: setuid, setgid and sticky bits are not carried to a new file.
+        if (::fchmod(d.fd(), alt->st_mode & 0777) != 0) return verwerfen({Weg::Fertig, errno});
     }
     if (const int fehler = AllesSchreiben(d.fd(), bytes)) return verwerfen({Weg::Fertig, fehler});
     if (const int fehler = Synchronisieren(d.fd())) return verwerfen({Weg::Fertig, fehler});
@@ -162,6 +180,7 @@ Versuch UeberTemporaereDatei(const std::filesystem::path& ziel, std::string_view
         ::unlink(temporaer.c_str());
         return {Weg::Fertig, fehler};
     }
+    OrdnerSynchronisieren(ziel.parent_path());
     return {};
 }
 

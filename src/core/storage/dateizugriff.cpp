@@ -1,6 +1,8 @@
 #include "core/storage/dateizugriff.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -26,6 +28,12 @@ int AllesSchreiben(int fd, std::string_view bytes) {
         geschrieben += static_cast<std::size_t>(n);
     }
     return 0;
+}
+
+int GroesseErlaubt(std::size_t laenge) {
+    rlimit grenze {};
+    if (::getrlimit(RLIMIT_FSIZE, &grenze) != 0 || grenze.rlim_cur == RLIM_INFINITY) return 0;
+    return static_cast<rlim_t>(laenge) > grenze.rlim_cur ? EFBIG : 0;
 }
 
 int Synchronisieren(int fd) {
@@ -88,10 +96,32 @@ Leseergebnis Lesen(const std::filesystem::path& datei, std::size_t hoechstens) {
 }
 
 int Schreiben(const std::filesystem::path& datei, std::string_view bytes) {
-    Deskriptor d(::open(datei.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666));
-    if (d.fd() < 0) return errno;
+    // A link the caller named is followed; any other name is opened as it stands, so a link put in
+    // its place since the caller looked is not.
+    struct stat vorher {};
+    const bool verweis = ::lstat(datei.c_str(), &vorher) == 0 && S_ISLNK(vorher.st_mode);
+    Deskriptor d(::open(datei.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (verweis ? 0 : O_NOFOLLOW),
+                        0666));
+    if (d.fd() < 0) return errno == ELOOP ? EACCES : errno;
+    // Judged on what was opened: a device holds no file's data and is never written.
+    struct stat info {};
+    if (::fstat(d.fd(), &info) != 0) return errno;
+    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) return EACCES;
+    if (S_ISDIR(info.st_mode)) return EISDIR;
+    if (S_ISREG(info.st_mode)) {
+        // The size limit counts for files only; found before the old content is cut away.
+        if (const int fehler = intern::GroesseErlaubt(bytes.size())) return fehler;
+        if (::ftruncate(d.fd(), 0) != 0) return errno;
+    }
     if (const int fehler = intern::AllesSchreiben(d.fd(), bytes)) return fehler;
     return d.Schliessen();
+}
+
+void GroessengrenzeMeldenStattBeenden() {
+    struct sigaction ignorieren {};
+    ignorieren.sa_handler = SIG_IGN;
+    ::sigemptyset(&ignorieren.sa_mask);
+    ::sigaction(SIGXFSZ, &ignorieren, nullptr);
 }
 
 std::string Fehlertext(int fehlernummer) {

@@ -19,22 +19,33 @@ struct Leseergebnis {
 Leseergebnis Lesen(const std::filesystem::path& datei, std::size_t hoechstens);
 
 // Creates or truncates the file and writes the bytes; 0 or the error number of the first failing
-// step (open, write, close). Meant for a device in the file's place: it is opened without waiting,
-// so a pipe without a reader fails at once (ENXIO). A write that stops short counts as ENOSPC.
+// step (open, write, close). Meant for a pipe in the file's place: it is opened without waiting,
+// so a pipe without a reader fails at once (ENXIO). A character or block device is refused
+// (EACCES), judged on the opened descriptor; a link is followed only where `datei` itself is one
+// (the caller chose it). A write that stops short counts as ENOSPC; bytes beyond the process's file
+// size limit count as EFBIG before anything is written.
 int Schreiben(const std::filesystem::path& datei, std::string_view bytes);
 
 // Puts the bytes in place of the regular file (of a link's target) as one step: a temporary file
 // in the same folder is written, flushed to the disk and renamed over the old one, whose
-// permissions and owner it takes over. On failure the old file stays as it was and the temporary
+// permission bits (not setuid, setgid, sticky), owner and group it takes over; a group the user is
+// no member of becomes the user's own. On failure the old file stays as it was and the temporary
 // file is gone. A file without write permission for its owner counts as write-protected (EACCES),
 // so does one the caller may not write; a folder is EISDIR, any other kind of file EACCES.
 // Where the folder refuses the temporary file, where the file has further hard links, or where
 // its owner cannot be kept, the file is written in place instead (space reserved first, then
 // written, cut to length and flushed): that keeps the file usable where a rename cannot, at the
 // price that a crash in the middle may leave it half written.
+// Bytes beyond the process's file size limit fail with EFBIG before anything is written. The
+// temporary name is short enough for every name the folder can hold. After the rename the folder
+// is flushed too, so the new name survives a power cut.
 // After a successful replacement, temporary files of this naming that a killed writer left
 // beside the file are removed. 0 or the error number.
 int Ersetzen(const std::filesystem::path& datei, std::string_view bytes);
+
+// Called once at program start: the process ignores SIGXFSZ, so that a write past the file size
+// limit (ulimit -f) fails with EFBIG and is reported like a full disk instead of ending the program.
+void GroessengrenzeMeldenStattBeenden();
 
 // The German text of an input/output error: "Datei nicht gefunden", "Dateizugriff verweigert", ...
 std::string Fehlertext(int fehlernummer);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cstring>
 #include <string_view>
 
@@ -124,16 +125,16 @@ void DatensatzSchreiben(const std::filesystem::path& datei, const TDatensatz& da
     const auto puffer = DatensatzKodieren(datensatz);
     const std::string_view bytes(reinterpret_cast<const char*>(puffer.data()), puffer.size());
     // A regular file is replaced whole, so a failed save leaves the old data set as it was. A
-    // device or pipe in its place holds no data set and must not be renamed over: it is written,
-    // without waiting for a reader.
+    // device holds no data set: it is refused without being opened (and, should one take the
+    // name's place meanwhile, on the opened descriptor). A pipe in its place must not be renamed
+    // over: it is written, without waiting for a reader.
     std::error_code ec;
     const auto art = std::filesystem::status(datei, ec).type();
-    const bool sonderdatei = art == std::filesystem::file_type::character ||
-                             art == std::filesystem::file_type::block ||
-                             art == std::filesystem::file_type::fifo ||
-                             art == std::filesystem::file_type::socket;
-    const int fehler =
-        sonderdatei ? dateizugriff::Schreiben(datei, bytes) : dateizugriff::Ersetzen(datei, bytes);
+    const bool geraet = art == std::filesystem::file_type::character || art == std::filesystem::file_type::block;
+    const bool sonderdatei = art == std::filesystem::file_type::fifo || art == std::filesystem::file_type::socket;
+    const int fehler = geraet        ? EACCES
+                       : sonderdatei ? dateizugriff::Schreiben(datei, bytes)
+                                     : dateizugriff::Ersetzen(datei, bytes);
     if (fehler != 0) {
         throw EInOutError(dateizugriff::Fehlertext(fehler));
     }

@@ -49,7 +49,8 @@ GelesenerDatensatz DatensatzLesen(const std::filesystem::path& datei);
 // Creates or replaces the file with exactly the 192 bytes of the record, through a temporary file
 // in the same folder that is renamed over the old one: a failed save leaves an existing file whole
 // (in place where the folder refuses the temporary file, see dateizugriff::Ersetzen). A
-// write-protected file is refused. A device in the file's place is written without waiting. Throws
+// write-protected file is refused, so is a character or block device ("Dateizugriff verweigert");
+// a pipe in the file's place is written without waiting. Throws
 // EInOutError ("Dateizugriff verweigert", "Festplatte voll", ...) when it cannot be created,
 // written or closed.
 void DatensatzSchreiben(const std::filesystem::path& datei, const TDatensatz& datensatz);

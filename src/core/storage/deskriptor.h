@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstddef>
 #include <string_view>
 
 namespace tarvolin::dateizugriff::intern {
@@ -30,6 +31,11 @@ private:
 // Writes all bytes from the current position; 0 or the error number. A write that stops short
 // without an error number counts as ENOSPC; EAGAIN comes back at once instead of waiting.
 int AllesSchreiben(int fd, std::string_view bytes);
+
+// EFBIG when a file of `laenge` bytes would pass the process's file size limit (RLIMIT_FSIZE), else
+// 0. Asked before writing: a write past the limit would raise SIGXFSZ, which ends the process
+// unless it ignores the signal.
+int GroesseErlaubt(std::size_t laenge);
 
 // Flushes the file to the disk; 0 or the error number. Some file systems cannot flush (EINVAL):
 // the data is then as safe as they make it.

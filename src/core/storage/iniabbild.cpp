@@ -9,25 +9,44 @@ namespace {
 
 constexpr std::string_view kCrLf = "\r\n";
 constexpr std::string_view kLf = "\n";
+constexpr std::string_view kCr = "\r";
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
 }  // namespace
 
 IniAbbild::IniAbbild(std::string bytes) : original_(std::make_unique<const std::string>(std::move(bytes))) {
-    const std::string_view text = *original_;
+    std::string_view text = *original_;
+    // A byte-order mark as an editor puts it in front of the first line: not part of that line.
+    if (text.starts_with(kBom)) {
+        bom_ = true;
+        text.remove_prefix(kBom.size());
+    }
+    // A file without any LF whose lines a CR ends, as an old editor wrote it.
+    nurCr_ = text.find('\n') == std::string_view::npos && text.find('\r') != std::string_view::npos;
+    const char trenner = nurCr_ ? '\r' : '\n';
     std::size_t anfang = 0;
     while (anfang < text.size()) {
-        const std::size_t lf = text.find('\n', anfang);
+        const std::size_t ende = text.find(trenner, anfang);
         Zeile zeile;
-        if (lf == std::string_view::npos) {
+        if (nurCr_) {
+            zeile.text = text.substr(anfang, ende == std::string_view::npos ? std::string_view::npos : ende - anfang);
+            if (ende != std::string_view::npos) zeile.ende = kCr;
+        } else if (ende == std::string_view::npos) {
+            // The last line without LF: a CR it ends with is the start of its line end, as it reads
+            // once the line gets its LF, so the line means the same before and after a save.
             zeile.text = text.substr(anfang);
-            anfang = text.size();
+            if (zeile.text.ends_with('\r')) {
+                zeile.text.remove_suffix(1);
+                zeile.ende = kCr;
+            }
         } else {
-            const bool cr = lf > anfang && text[lf - 1] == '\r';
-            zeile.text = text.substr(anfang, lf - anfang - (cr ? 1 : 0));
+            const bool cr = ende > anfang && text[ende - 1] == '\r';
+            zeile.text = text.substr(anfang, ende - anfang - (cr ? 1 : 0));
             zeile.ende = cr ? kCrLf : kLf;
             if (zeilenende_.empty()) zeilenende_ = zeile.ende;
-            anfang = lf + 1;
         }
+        anfang = ende == std::string_view::npos ? text.size() : ende + 1;
+        if (nurCr_ && zeilenende_.empty()) zeilenende_ = kCr;
         if (inizeilen::Einordnen(zeile.text).art == inizeilen::Art::Abschnitt) abschnitte_.push_back(zeilen_.size());
         zeilen_.push_back(zeile);
     }
@@ -91,15 +110,24 @@ void IniAbbild::Setzen(std::string_view abschnitt, std::string_view schluessel, 
     Einfuegen(zeilen_.size(), std::move(eintrag), false);
 }
 
+std::string_view IniAbbild::Ende(std::size_t i) const {
+    const Zeile& zeile = zeilen_[i];
+    if (i + 1 == zeilen_.size()) return zeile.ende;
+    if (zeile.ende.empty()) return zeilenende_;
+    // The lone CR that ended the last line of a file with LF becomes CR LF when lines follow it.
+    if (!nurCr_ && zeile.ende == kCr) return kCrLf;
+    return zeile.ende;
+}
+
 std::string IniAbbild::Bytes() const {
-    std::size_t groesse = 0;
-    for (const Zeile& z : zeilen_) groesse += z.text.size() + std::max(z.ende.size(), zeilenende_.size());
+    std::size_t groesse = bom_ ? kBom.size() : 0;
+    for (const Zeile& z : zeilen_) groesse += z.text.size() + std::max<std::size_t>(z.ende.size(), 2);
     std::string bytes;
     bytes.reserve(groesse);
+    if (bom_) bytes += kBom;
     for (std::size_t i = 0; i < zeilen_.size(); ++i) {
         bytes += zeilen_[i].text;
-        const bool letzte = i + 1 == zeilen_.size();
-        bytes += zeilen_[i].ende.empty() && !letzte ? zeilenende_ : zeilen_[i].ende;
+        bytes += Ende(i);
     }
     return bytes;
 }

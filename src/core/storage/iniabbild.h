@@ -13,7 +13,10 @@ namespace tarvolin {
 
 class IniAbbild {
 public:
-    // Lines end at LF, with or without a CR before it; the last one may lack a line end.
+    // Lines end at LF, with or without a CR before it; the last one may lack a line end, and a CR
+    // it ends with counts as its line end (as it will once an LF follows). A text without any LF
+    // has its lines ended by CR. A UTF-8 byte-order mark at the start is no part of the first
+    // line; it stays in front of the text.
     explicit IniAbbild(std::string bytes = {});
 
     // The raw value (see inizeilen::Wert) of the first matching key in the first matching
@@ -32,7 +35,7 @@ public:
 private:
     struct Zeile {
         std::string_view text;  // without the line end
-        std::string_view ende;  // "\r\n", "\n", or "" for a last line without one
+        std::string_view ende;  // "\r\n", "\n", "\r", or "" for a last line without one
     };
     struct Fundstelle {
         std::optional<std::size_t> abschnitt;   // line of the section header
@@ -43,12 +46,15 @@ private:
     Fundstelle Suchen(std::string_view abschnitt, std::string_view schluessel) const;
     std::string_view Behalten(std::string text);
     void Einfuegen(std::size_t stelle, std::string text, bool abschnitt);
+    std::string_view Ende(std::size_t zeile) const;  // the line end that line i gets in Bytes()
 
     std::unique_ptr<const std::string> original_;  // the lines point into it; it never moves
     std::deque<std::string> eigene_;               // texts of new and changed lines; never move
     std::vector<Zeile> zeilen_;
     std::vector<std::size_t> abschnitte_;  // lines of the section headers, ascending
     std::string_view zeilenende_;
+    bool bom_ = false;    // the text began with a UTF-8 byte-order mark
+    bool nurCr_ = false;  // the text has no LF, its lines end at CR
 };
 
 }  // namespace tarvolin

@@ -15,9 +15,10 @@ class IniAbbild;
 
 // Both classes: sections and keys are matched without regard to case (ASCII and the Windows-1252
 // letters) and without the blanks and tabs around them; the first match counts. Values are UTF-8
-// for the caller and Windows-1252 in the file. Lines are read with CR LF or LF alone; a line the
-// program does not change keeps its bytes and line end, a new line takes the file's first line
-// end (CR LF in a new file).
+// for the caller and Windows-1252 in the file. Lines are read with CR LF or LF alone (CR alone in a
+// file without any LF); a CR ending the file is the last line's line end. A UTF-8 byte-order mark
+// at the start is skipped and kept. A line the program does not change keeps its bytes and line
+// end, a new line takes the file's first line end (CR LF in a new file).
 //
 // Reading: the value without blanks and tabs around it and without one pair of enclosing '...' or
 // "..."; at most 2047 characters. A missing or unreadable file, section or key gives `standard`; a

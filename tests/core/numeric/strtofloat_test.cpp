@@ -89,6 +89,36 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(UngueltigFall{"1e5000", ','}, UngueltigFall{"-1e5000", ','},
                     UngueltigFall{"1e99999999999999999999", ','}));
 
+// A zero byte (as a settings file may hold in a value) shows as U+FFFD; the rest of the text follows.
+struct NullbyteFall {
+    std::string text;
+    std::string meldung;
+};
+
+class MeldungMitNullbyte : public testing::TestWithParam<NullbyteFall> {};
+
+TEST_P(MeldungMitNullbyte, ShowsTheWholeTextWithAReplacementCharacter) {
+    const NullbyteFall& f = GetParam();
+    try {
+        StrToFloat(f.text, ',');
+        FAIL() << "no error";
+    } catch (const EConvertError& e) {
+        EXPECT_EQ(std::string(e.what()), f.meldung + " ist kein gültiger Gleitkommawert");
+    }
+    try {
+        StrToInt(f.text);
+        FAIL() << "no error";
+    } catch (const EConvertError& e) {
+        EXPECT_EQ(std::string(e.what()), f.meldung + " ist kein gültiger Integerwert");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Nullbyte, MeldungMitNullbyte,
+    testing::Values(NullbyteFall{std::string("1,8\0" "4", 5), "'1,8\xEF\xBF\xBD" "4'"},
+                    NullbyteFall{std::string("\0", 1), "'\xEF\xBF\xBD'"},
+                    NullbyteFall{std::string("7\0\0x", 4), "'7\xEF\xBF\xBD\xEF\xBF\xBDx'"}));
+
 TEST(StrToDouble, ReadsStraightToTheNearestDouble) {
     EXPECT_EQ(StrToDouble("1,84", ','), 1.84);
     EXPECT_EQ(StrToDouble(" 0,1 ", ','), 0.1);

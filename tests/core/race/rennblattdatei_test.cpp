@@ -104,6 +104,10 @@ TEST(RennblattDatei, TrackNameNamesTheFileInTheFolderOrIsRefused) {
         {"bar", "a|b", ""},
         {"tab", "a\tb", ""},
         {"line break", "a\nb", ""},
+        // Every name the folder can hold (255 bytes with ".txt") saves; a longer one is refused.
+        {"246 bytes", std::string(246, 'h'), std::string(246, 'h') + ".txt"},
+        {"250 bytes with umlauts", std::string(242, 'h') + "üüüü", std::string(242, 'h') + "üüüü.txt"},
+        {"251 bytes", std::string(251, 'h'), std::string(251, 'h') + ".txt"},
     };
     for (const Namensfall& f : faelle) {
         SCOPED_TRACE(f.beschreibung);
@@ -120,6 +124,12 @@ TEST(RennblattDatei, TrackNameNamesTheFileInTheFolderOrIsRefused) {
         }
         EXPECT_EQ(aussen.Dateinamen(), std::vector<std::string>{"programm"}) << "nothing beside the folder";
     }
+}
+
+TEST(RennblattDatei, TrackNameLongerThanTheFolderHoldsFailsAndLeavesNothing) {
+    Testordner ordner;
+    EXPECT_THROW(RennblattDateiSchreiben(ordner.pfad(), std::string(252, 'h'), ".txt", Erststart()), Fehler);
+    EXPECT_TRUE(std::filesystem::is_empty(ordner.pfad()));
 }
 
 TEST(RennblattDatei, FolderThatCannotBeWrittenToThrowsAndLeavesNothing) {

@@ -203,7 +203,7 @@ TEST(DatensatzSchreiben, WritesExactly192BytesOverALongerFileAndReadsBackTheSame
 bool MitDateigroessenGrenze(rlim_t grenze, const std::function<bool()>& pruefung) {
     return test::ImKindprozess(
         [grenze] {
-            std::signal(SIGXFSZ, SIG_IGN);
+            std::signal(SIGXFSZ, SIG_DFL);  // as a process has it: a write past the limit would end it
             const rlimit limit{grenze, grenze};
             return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
         },
@@ -306,6 +306,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "Dateizugriff verweigert"}),
     [](const auto& info) { return "Fall" + std::to_string(info.index); });
 
+std::filesystem::path VerweisAufNullgeraet(const test::Testordner& o) {
+    std::filesystem::create_symlink("/dev/null", o / "null.tvn");
+    return o / "null.tvn";
+}
+
 class DatensatzSchreibenFehler : public ::testing::TestWithParam<Fehlerfall> {};
 
 TEST_P(DatensatzSchreibenFehler, ThrowsInOutErrorWithTheSystemText) {
@@ -327,9 +332,12 @@ INSTANTIATE_TEST_SUITE_P(
         Fehlerfall{"a regular file in place of the folder", UnterEinerDatei, "Datei nicht gefunden"},
         Fehlerfall{"a folder in place of the file", [](const auto& o) { return o.pfad(); },
                    "Dateizugriff verweigert"},
-        // The device accepts the open and refuses every write, like a full disk.
-        Fehlerfall{"full disk", [](const auto&) { return std::filesystem::path("/dev/full"); },
-                   "Festplatte voll"}),
+        // A device holds no data set: refused, not opened for writing.
+        Fehlerfall{"a character device", [](const auto&) { return std::filesystem::path("/dev/full"); },
+                   "Dateizugriff verweigert"},
+        Fehlerfall{"the null device", [](const auto&) { return std::filesystem::path("/dev/null"); },
+                   "Dateizugriff verweigert"},
+        Fehlerfall{"a link to a device", VerweisAufNullgeraet, "Dateizugriff verweigert"}),
     [](const auto& info) { return "Fall" + std::to_string(info.index); });
 
 TEST(DatensatzSchreiben, WriteProtectedFolderIsRefusedWithoutRootsPrivileges) {

@@ -71,6 +71,43 @@ TEST(TIniFileLesen, LineEndsOfLfAloneAndAMissingLastLineEnd) {
     EXPECT_EQ(ini.ReadString("Bezeichnung", "Name", "-"), "Ende ohne Zeilenende");
 }
 
+struct Rohlesefall {
+    const char* beschreibung;
+    std::string bytes;
+    const char* abschnitt;
+    const char* schluessel;
+    const char* erwartet;  // "-" for missing
+};
+
+class RohlesenTest : public ::testing::TestWithParam<Rohlesefall> {};
+
+// Files as editors write them: with a byte-order mark, with CR alone, with a CR at the very end.
+TEST_P(RohlesenTest, ReadsTheFileAsAnEditorWroteIt) {
+    test::Testordner ordner;
+    const auto datei = ordner / "Tarvolin.ini";
+    const Rohlesefall& fall = GetParam();
+    test::Anlegen(datei, fall.bytes);
+    EXPECT_EQ(TIniFile(datei).ReadString(fall.abschnitt, fall.schluessel, "-"), fall.erwartet) << fall.beschreibung;
+    EXPECT_EQ(TMemIniFile(datei).ReadString(fall.abschnitt, fall.schluessel, "-"), fall.erwartet)
+        << fall.beschreibung;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Editoren, RohlesenTest,
+    ::testing::Values(
+        Rohlesefall{"byte-order mark before the first header", "\xEF\xBB\xBF[Bezeichnung]\r\nName=Meine\r\n",
+                    "Bezeichnung", "Name", "Meine"},
+        Rohlesefall{"byte-order mark before a key outside any section is no part of the key",
+                    "\xEF\xBB\xBFx=1\r\n[A]\r\nx=2\r\n", "A", "x", "2"},
+        Rohlesefall{"a byte-order mark later in the file is an ordinary character",
+                    "[A]\r\n\xEF\xBB\xBF[B]\r\nx=1\r\n", "B", "x", "-"},
+        Rohlesefall{"CR alone ends lines in a file without LF", "[A]\rx=1\ry=2\r", "A", "y", "2"},
+        Rohlesefall{"CR alone in a file without LF, last line without end", "[A]\rx=1\ry=2", "A", "y", "2"},
+        Rohlesefall{"CR alone inside a line of a file with LF stays part of it", "[A]\nx=a\rb\n", "A", "x", "a\rb"},
+        Rohlesefall{"a CR ending the file ends the last line", "[A]\nx=1\r", "A", "x", "1"},
+        Rohlesefall{"a header ending the file with CR is a header", "[B]\nx=1\n[A\r", "A", "x", "-"}),
+    [](const auto& info) { return "Fall" + std::to_string(info.index); });
+
 TEST(TIniFileLesen, MissingFileOrFolderGivesTheDefaults) {
     test::Testordner ordner;
     for (const auto& pfad : {ordner / "fehlt.ini", ordner / "fehlt" / "Tarvolin.ini"}) {
@@ -224,10 +261,24 @@ INSTANTIATE_TEST_SUITE_P(
                     "[A]\r\n; a\rb  \r\nx=2\r\n"},
         Schreibfall{"a file of blank lines only gets the section after them", "\n\n", "A", "x", "1",
                     "\n\n[A]\nx=1\n"},
+        // The CR ending the file is the line's line end: it becomes CR LF, so the line reads the same.
         Schreibfall{"a last line ending in a lone CR keeps its bytes when a section follows", "[A]\r\n;x\r", "B",
-                    "y", "2", "[A]\r\n;x\r\r\n\r\n[B]\r\ny=2\r\n"},
+                    "y", "2", "[A]\r\n;x\r\n\r\n[B]\r\ny=2\r\n"},
         Schreibfall{"a header ending in a lone CR at the end of an LF file keeps its bytes", "[A]\nx=1\n[B\r", "C",
-                    "y", "2", "[A]\nx=1\n[B\r\n\n[C]\ny=2\n"}),
+                    "y", "2", "[A]\nx=1\n[B\r\n\n[C]\ny=2\n"},
+        Schreibfall{"a header ending in a lone CR at the end of the file gets the key under it",
+                    "[Program]\nInifile=Tarvolin\n[Bezeichnung\r", "Bezeichnung", "Name", "Meine",
+                    "[Program]\nInifile=Tarvolin\n[Bezeichnung\r\nName=Meine\n"},
+        Schreibfall{"a key line ending in a lone CR at the end of the file is changed before that CR",
+                    "[A]\nx=1\r", "A", "x", "2", "[A]\nx=2\r"},
+        Schreibfall{"a file of CR alone: a new key takes CR", "[A]\rx=1\r;Notiz\r", "A", "z", "3",
+                    "[A]\rx=1\rz=3\r;Notiz\r"},
+        Schreibfall{"a file of CR alone: a new section takes CR", "[A]\rx=1", "B", "y", "2",
+                    "[A]\rx=1\r\r[B]\ry=2\r"},
+        Schreibfall{"a byte-order mark stays in front of the first header", "\xEF\xBB\xBF[A]\r\nx=1\r\n", "A", "x",
+                    "2", "\xEF\xBB\xBF[A]\r\nx=2\r\n"},
+        Schreibfall{"a byte-order mark before a key-less start stays", "\xEF\xBB\xBF", "A", "x", "1",
+                    "\xEF\xBB\xBF[A]\r\nx=1\r\n"}),
     [](const auto& info) { return "Fall" + std::to_string(info.index); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -320,7 +371,12 @@ INSTANTIATE_TEST_SUITE_P(
     Hauptdatei, SettingsSaveTest,
     ::testing::Values(Speicherfall{nullptr, "erststart.ini"},
                       Speicherfall{"erststart.ini", "erststart.ini"},
-                      Speicherfall{"handbearbeitet.ini", "handbearbeitet_gespeichert.ini"}),
+                      Speicherfall{"handbearbeitet.ini", "handbearbeitet_gespeichert.ini"},
+                      // Written by a desktop editor: nothing to add, nothing appended twice.
+                      Speicherfall{"mit_bom.ini", "mit_bom.ini"},
+                      Speicherfall{"nur_cr.ini", "nur_cr.ini"},
+                      // A last line "[Bezeichnung" + CR without LF: the name goes under that header.
+                      Speicherfall{"letzte_zeile_cr.ini", "letzte_zeile_cr_gespeichert.ini"}),
     [](const auto& info) { return info.index == 0 ? std::string("NeueDatei") : "Fall" + std::to_string(info.index); });
 
 TEST(TIniFileSchreiben, IntegersAndBoolsAsText) {

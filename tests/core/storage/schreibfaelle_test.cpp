@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <optional>
 #include <thread>
 
 #include "core/fehler.h"
@@ -67,6 +69,8 @@ struct Schreibfall {
     bool alsNobody;
     rlim_t grenze;  // file size limit of the writer, 0 for none
     Ausgang ausgang;
+    std::optional<gid_t> gruppe = std::nullopt;   // group of a replaced file, if not the old one's
+    std::optional<mode_t> rechte = std::nullopt;  // rights of a replaced file, if not the old ones
 };
 
 void PrintTo(const Schreibfall& fall, std::ostream* os) { *os << fall.name; }
@@ -86,7 +90,8 @@ TEST_P(Schreibfaelle, SaveEndsAsTheTableSays) {
     const bool wieErwartet = test::ImKindprozess(
         [&] {
             if (fall.grenze != 0) {
-                std::signal(SIGXFSZ, SIG_IGN);
+                // The signal as a process has it by default: a write past the limit would end it.
+                std::signal(SIGXFSZ, SIG_DFL);
                 const rlimit limit{fall.grenze, fall.grenze};
                 if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return false;
             }
@@ -111,8 +116,8 @@ TEST_P(Schreibfaelle, SaveEndsAsTheTableSays) {
             EXPECT_EQ(test::Inhalt(datei), kNeu);
             EXPECT_EQ(nachher.st_ino == vorher.st_ino, fall.ausgang == Ausgang::ImOrt);
             EXPECT_EQ(nachher.st_uid, vorher.st_uid) << "owner kept";
-            EXPECT_EQ(nachher.st_gid, vorher.st_gid) << "group kept";
-            EXPECT_EQ(nachher.st_mode, vorher.st_mode) << "rights kept";
+            EXPECT_EQ(nachher.st_gid, fall.gruppe.value_or(vorher.st_gid)) << "group";
+            EXPECT_EQ(nachher.st_mode, fall.rechte.value_or(vorher.st_mode)) << "rights";
             break;
         case Ausgang::Angelegt:
             ASSERT_TRUE(da);
@@ -168,6 +173,18 @@ INSTANTIATE_TEST_SUITE_P(
                     false, 0, Ausgang::Unberuehrt},
         Schreibfall{"DiskFullWhileReplacing", [](const auto& o) { return Vorhanden(o, 0777, 0644); }, true, 100,
                     Ausgang::Unberuehrt},
+        // The old file is larger than the limit already: it stays whole, no temporary file stays.
+        Schreibfall{"FileLargerThanTheSizeLimitIsKeptWhole",
+                    [](const auto& o) {
+                        const fs::path datei = Vorhanden(o, 0777, 0644);
+                        test::Anlegen(datei, kAlt + std::string(4096, ';') + "\n");
+                        return datei;
+                    },
+                    true, 1024, Ausgang::Unberuehrt},
+        Schreibfall{"SizeLimitOfOneByteInAWriteProtectedFolder", [](const auto& o) { return Vorhanden(o, 0755, 0644); },
+                    true, 1, Ausgang::Unberuehrt},
+        Schreibfall{"SizeLimitWhenCreating", [](const auto& o) { return o / "Tarvolin.ini"; }, false, 10,
+                    Ausgang::Unberuehrt},
         // Found before the first byte of the file changes.
         Schreibfall{"DiskFullWhileWritingInPlace", [](const auto& o) { return Vorhanden(o, 0755, 0644); }, true,
                     100, Ausgang::Unberuehrt},
@@ -176,6 +193,16 @@ INSTANTIATE_TEST_SUITE_P(
         // Group-writable file of root: the user may write it but could not give a new file its owner.
         Schreibfall{"SharedFileOfAnotherOwnerIsWrittenInPlace",
                     [](const auto& o) { return Vorhanden(o, 0777, 0664, 0, kNobody); }, true, 0, Ausgang::ImOrt},
+        // The user owns the file but is not in its group: the rename is still the safer way.
+        Schreibfall{"OwnFileOfAForeignGroupIsReplacedWithTheUsersGroup",
+                    [](const auto& o) { return Vorhanden(o, 0777, 0644, kNobody, 0); }, true, 0, Ausgang::Ersetzt,
+                    kNobody},
+        Schreibfall{"SetgidAndStickyBitsAreNotCarriedOver",
+                    [](const auto& o) { return Vorhanden(o, 0777, 03644); }, true, 0, Ausgang::Ersetzt, std::nullopt,
+                    S_IFREG | 0644},
+        Schreibfall{"SetuidBitIsNotCarriedOverByRoot",
+                    [](const auto& o) { return Vorhanden(o, 0700, 04755); }, false, 0, Ausgang::Ersetzt, std::nullopt,
+                    S_IFREG | 0755},
         Schreibfall{"HardLinkedFileIsWrittenInPlaceSoTheOtherNameSeesIt",
                     [](const auto& o) {
                         const fs::path datei = Vorhanden(o, 0777, 0644);
@@ -184,6 +211,60 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     false, 0, Ausgang::ImOrt}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A name of up to 255 bytes, the most a folder holds: the temporary name beside it must fit too.
+class LangerName : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(LangerName, IsSavedAndLeavesNoTemporaryFile) {
+    test::Testordner ordner;
+    const std::string name = std::string(GetParam() - 4, 'n') + ".txt";
+    const fs::path datei = ordner / name;
+    EXPECT_EQ(dateizugriff::Ersetzen(datei, "eins"), 0);
+    EXPECT_EQ(dateizugriff::Ersetzen(datei, kAlt), 0) << "over an existing file";
+    EXPECT_EQ(test::Inhalt(datei), kAlt);
+    Speichern(datei);
+    EXPECT_EQ(test::Inhalt(datei), kNeu);
+    EXPECT_EQ(ordner.Dateinamen(), std::vector<std::string>{name});
+}
+
+INSTANTIATE_TEST_SUITE_P(Bytes, LangerName, ::testing::Values(200, 242, 250, 255));
+
+TEST(Schreibfaelle, NameLongerThanTheFolderAllowsIsRefused) {
+    test::Testordner ordner;
+    EXPECT_EQ(dateizugriff::Ersetzen(ordner / std::string(256, 'n'), "eins"), ENAMETOOLONG);
+    EXPECT_TRUE(ordner.Dateinamen().empty());
+}
+
+// The program's start-up makes a size limit an error to report: even a limit of 0 bytes, with the
+// signal's default handling before, ends nothing.
+TEST(Schreibfaelle, SizeLimitOfZeroAtStartIsReportedNotFatal) {
+    test::Testordner ordner;
+    const fs::path datei = ordner / "Tarvolin.ini";
+    test::Anlegen(datei, kAlt);
+    EXPECT_TRUE(test::ImKindprozess(
+        [] {
+            std::signal(SIGXFSZ, SIG_DFL);
+            dateizugriff::GroessengrenzeMeldenStattBeenden();
+            const rlimit limit{0, 0};
+            return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+        },
+        [&] {
+            // A write past the limit by any code (not only the storage's own) fails with EFBIG.
+            const int fd = ::open((ordner / "roh").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+            const bool abgelehnt = ::write(fd, "x", 1) == -1 && errno == EFBIG;
+            ::close(fd);
+            try {
+                Speichern(datei);
+            } catch (const EIniFileError&) {
+                return abgelehnt && dateizugriff::Fehlertext(EFBIG) == "Festplatte voll";
+            }
+            return false;
+        }))
+        << "killed by SIGXFSZ, or the write did not fail";
+    EXPECT_EQ(test::Inhalt(datei), kAlt);
+    fs::remove(ordner / "roh");
+    EXPECT_EQ(ordner.Dateinamen(), std::vector<std::string>{"Tarvolin.ini"});
+}
 
 TEST(Schreibfaelle, PipeAsSettingsFileReadsAsMissingAtOnce) {
     test::Testordner ordner;
