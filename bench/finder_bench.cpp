@@ -39,4 +39,31 @@ void BM_RitzelSuchenKurzeKette(benchmark::State& state) {
 }
 BENCHMARK(BM_RitzelSuchenKurzeKette)->Unit(benchmark::kMicrosecond);
 
+// The rider's own sprockets ("15,16,17" and "43,45,47") with today's chain kept: each pair's
+// axle position with that chain decides whether it is shown.
+void BM_RitzelSuchenListenKetteBehalten(benchmark::State& state) {
+    SuchEingabe e = Standard(true);
+    e.ritzelListe = {15, 16, 17};
+    e.kettenradListe = {43, 45, 47};
+    e.ketteBehalten = true;
+    for (auto _ : state) {
+        SuchErgebnis ergebnis = RitzelSuchen(e);
+        benchmark::DoNotOptimize(ergebnis);
+    }
+}
+BENCHMARK(BM_RitzelSuchenListenKetteBehalten)->Unit(benchmark::kMicrosecond);
+
+// Today's chain kept over the whole default ranges with a limit so tight that few pairs pass:
+// the search walks far down the list, one axle distance per pair.
+void BM_RitzelSuchenKetteBehaltenEngeGrenze(benchmark::State& state) {
+    SuchEingabe e = Standard(true);
+    e.ketteBehalten = true;
+    e.grenzeMm = 2;
+    for (auto _ : state) {
+        SuchErgebnis ergebnis = RitzelSuchen(e);
+        benchmark::DoNotOptimize(ergebnis);
+    }
+}
+BENCHMARK(BM_RitzelSuchenKetteBehaltenEngeGrenze)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -168,9 +168,9 @@ void TForm1::kmhmphRechner1Click() { plattform::desktop().ModalZeigen(*fenster_.
 void TForm1::metrischZollRechner1Click() { plattform::desktop().ModalZeigen(*fenster_.Form10); }
 void TForm1::KettenlaengeRechnerClick() { plattform::desktop().ModalZeigen(*fenster_.Form6); }
 void TForm1::Pistora1Click() { plattform::desktop().ModalZeigen(*fenster_.Form7); }
-void TForm1::Vergleich1Click() { plattform::desktop().ModalZeigen(*fenster_.Vergleich); }
-void TForm1::Ritzelsuche1Click() { plattform::desktop().ModalZeigen(*fenster_.Ritzelsuche); }
-// Beside the main window, not modal: it follows the set-up as the user types here.
+// Companions that stay open beside the main window and follow the set-up as the user types here.
+void TForm1::Vergleich1Click() { fenster_.Vergleich->Zeigen(); }
+void TForm1::Ritzelsuche1Click() { fenster_.Ritzelsuche->Zeigen(); }
 void TForm1::Fahrleistung1Click() {
     TFahrleistung& f = *fenster_.Fahrleistung;
     f.show();

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QShowEvent>
 #include <algorithm>
+#include <filesystem>
 #include <vector>
 
 #include "app/fenster.h"
@@ -57,13 +58,15 @@ TVergleich::TVergleich(Fenster& fenster, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TVergleich>()), fenster_(fenster) {
     ui->setupUi(this);
     QTableWidget* t = ui->Tabelle;
-    t->setColumnCount(static_cast<int>(Spaltenzahl));
+    t->setColumnCount(static_cast<int>(Spaltenzahl + TempoSpaltentitel.size()));
     QStringList titel;
     for (const char* s : Spaltentitel) titel << QString::fromUtf8(s);
+    for (const char* s : TempoSpaltentitel) titel << QString::fromUtf8(s);
     t->setHorizontalHeaderLabels(titel);
     t->verticalHeader()->setVisible(false);
     t->verticalHeader()->setDefaultSectionSize(20);
     SpaltenBreiten(*t);
+    t->horizontalHeaderItem(3)->setToolTip(QStringLiteral("B gegenüber A, + = kürzer übersetzt"));
     // The panels' look: results on the button face, in the gear colours.
     QPalette palette = t->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Button));
@@ -73,6 +76,7 @@ TVergleich::TVergleich(Fenster& fenster, QWidget* parent)
     Ereignis(ui->B_Oeffnen, &QPushButton::clicked, this, &TVergleich::B_OeffnenClick);
     Ereignis(ui->B_AalsB, &QPushButton::clicked, this, &TVergleich::B_AalsBClick);
     Ereignis(ui->E_Tempo, &QLineEdit::textChanged, this, &TVergleich::Rechnen);
+    Ereignis(ui->E_Drehzahl, &QLineEdit::textChanged, this, &TVergleich::Rechnen);
     Ereignis(ui->B_Drucken, &QPushButton::clicked, this, &TVergleich::B_DruckenClick);
     Ereignis(ui->B_Schliessen, &QPushButton::clicked, this, &TVergleich::B_SchliessenClick);
     // Every way of closing (button, title bar, Escape) ends here.
@@ -82,6 +86,13 @@ TVergleich::TVergleich(Fenster& fenster, QWidget* parent)
 }
 
 TVergleich::~TVergleich() = default;
+
+void TVergleich::Zeigen() {
+    setModal(false);
+    show();
+    raise();
+    activateWindow();
+}
 
 void TVergleich::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
@@ -100,16 +111,20 @@ void TVergleich::FormClose() {
     if (fenster_.Haupt) fenster_.Haupt->DiagrammLoeschen();
 }
 
-void TVergleich::B_SchliessenClick() { reject(); }
-
-// A stays the main window's set-up while the window is open.
+// A stays the main window's set-up while the window is open; a change elsewhere (chart marks,
+// the operating point) leaves the comparison as it is.
 void TVergleich::HauptfensterGeaendert() {
     if (!isVisible()) return;
+    const VergleichsEingabe vorher = eingabe_;
     AEinlesen();
+    if (eingabe_.A == vorher.A && eingabe_.Schlupf == vorher.Schlupf && eingabe_.CB_Edit == vorher.CB_Edit &&
+        eingabe_.Umfang == vorher.Umfang && eingabe_.GangSichtbar == vorher.GangSichtbar)
+        return;
     TitelZeigen();
-    Leeren();
     Rechnen();
 }
+
+void TVergleich::B_SchliessenClick() { reject(); }
 
 void TVergleich::AEinlesen() {
     const Aufbau h = fenster_.Haupt->AktuellerAufbau();
@@ -149,18 +164,32 @@ void TVergleich::Leeren() {
 void TVergleich::Rechnen() {
     VergleichsEingabe e = eingabe_;
     e.Tempo = text(ui->E_Tempo);
-    // Everything is parsed and computed first: a bad field leaves table and chart as they were.
+    e.Drehzahl = text(ui->E_Drehzahl);
+    // Each side and each typed speed on its own: what cannot be computed shows "–" and says why.
     VergleichsErgebnis r = Vergleichen(e, plattform::Regional());
 
     TabelleFuellen(r);
+    HinweisZeigen(r);
     QStringList notizen;
     for (const std::string& zeile : Erlaeuterungen(r)) notizen << text(zeile);
     ui->L_Erlaeuterung->setText(notizen.join('\n'));
     ui->PaintBox1->Loeschen();
     ui->PaintBox1->Zeichnen([&r](Canvas& c) {
-        VergleichsdiagrammZeichnen(c, BildschirmLage(DiagrammLinks, DiagrammOben), r);
+        VergleichsdiagrammZeichnen(c, AufSeitenSkaliert(BildschirmLage(DiagrammLinks, DiagrammOben), r), r);
     });
     ergebnis_ = std::move(r);
+}
+
+void TVergleich::HinweisZeigen(const VergleichsErgebnis& r) {
+    QStringList gruende;
+    if (!r.FehlerTempo.empty()) gruende << QStringLiteral("km/h: ") + text(r.FehlerTempo);
+    if (!r.FehlerDrehzahl.empty()) gruende << QStringLiteral("U/min: ") + text(r.FehlerDrehzahl);
+    if (!r.FehlerA.empty()) gruende << QStringLiteral("A ohne Werte: ") + text(r.FehlerA);
+    if (r.B && !r.FehlerB.empty()) gruende << QStringLiteral("B ohne Werte: ") + text(r.FehlerB);
+    QPalette palette = ui->L_Hinweis->palette();
+    palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    ui->L_Hinweis->setPalette(palette);
+    ui->L_Hinweis->setText(gruende.join(QStringLiteral("   ")));
 }
 
 void TVergleich::TabelleFuellen(const VergleichsErgebnis& r) {
@@ -168,26 +197,62 @@ void TVergleich::TabelleFuellen(const VergleichsErgebnis& r) {
     t->setRowCount(static_cast<int>(r.zeilen.size()));
     for (int z = 0; z < t->rowCount(); ++z) {
         const VergleichsZeile& zeile = r.zeilen[static_cast<std::size_t>(z)];
-        const Farbe f = Gangfarben[zeile.gang - 1];
+        const Farbe f = Gangtextfarbe(zeile.gang);
         for (int s = 0; s < t->columnCount(); ++s) {
-            auto* zelle = new QTableWidgetItem(text(zeile.zellen[static_cast<std::size_t>(s)]));
+            const std::size_t spalte = static_cast<std::size_t>(s);
+            const std::string& inhalt = spalte < Spaltenzahl ? zeile.zellen[spalte] : zeile.tempo[spalte - Spaltenzahl];
+            auto* zelle = new QTableWidgetItem(text(inhalt));
             zelle->setTextAlignment(Qt::AlignCenter);
             zelle->setForeground(QColor(f.r, f.g, f.b));
+            if (spalte < Spaltenzahl && zeile.ueberRot[spalte]) {
+                // Above the red zone: a pale red cell, the star in the text, the note below.
+                zelle->setBackground(QColor(255, 200, 200));
+                zelle->setToolTip(QStringLiteral("Drehzahl über dem roten Bereich"));
+            }
             t->setItem(z, s, zelle);
         }
     }
 }
 
-void TVergleich::B_OeffnenClick() {
-    const auto gewaehlt = plattform::desktop().Oeffnen(OpenDialog());
-    if (!gewaehlt) return;
-    // Read before anything changes: a file that cannot be opened leaves B as it was.
-    const GelesenerDatensatz gelesen = DatensatzLesen(std::filesystem::path(gewaehlt->toStdString()));
+std::optional<VergleichsSeite> TVergleich::BLesen(const QString& datei) {
+    const QString name = QFileInfo(datei).fileName();
+    const auto unlesbar = [&](const QString& grund) {
+        plattform::desktop().Meldung(QStringLiteral("Die Datei „%1“ %2").arg(name, grund));
+        return std::nullopt;
+    };
+    const std::filesystem::path pfad(datei.toStdString());
+    std::error_code fehler;
+    const auto art = std::filesystem::status(pfad, fehler).type();
+    if (art != std::filesystem::file_type::not_found && art != std::filesystem::file_type::regular && !fehler)
+        return unlesbar(QStringLiteral("lässt sich nicht lesen: sie ist keine gewöhnliche Datei."));
+    // A file that cannot be opened throws with the system's text ("Datei nicht gefunden").
+    const GelesenerDatensatz gelesen = DatensatzLesen(pfad);
+    if (art == std::filesystem::file_type::regular && std::filesystem::file_size(pfad, fehler) == 0 && !fehler)
+        return unlesbar(QStringLiteral("ist leer: kein gültiger Datensatz."));
+    const std::string mangel = DatensatzMangel(gelesen.datensatz);
+    if (!mangel.empty())
+        return unlesbar(QStringLiteral("ist kein gültiger Datensatz: %1.").arg(text(mangel)));
+    const char trenner = plattform::Regional().dezimaltrenner;
+    VergleichsSeite b = SeiteAusDatensatz(gelesen, name.toStdString(), trenner);
+    // What passes the checks must also compute.
+    VergleichsEingabe probe = eingabe_;
+    probe.B = b;
+    const VergleichsErgebnis r = Vergleichen(probe, plattform::Regional());
+    if (!r.FehlerB.empty() && r.FehlerB != r.FehlerA)
+        return unlesbar(QStringLiteral("ist kein gültiger Datensatz: %1.").arg(text(r.FehlerB)));
     if (!gelesen.vollstaendig)
         plattform::desktop().Meldung(QStringLiteral(
             "In dieser Datei sind keine Werte für die Schaltmarke und dem roten Bereich abgespeichert."));
-    eingabe_.B = SeiteAusDatensatz(gelesen, QFileInfo(*gewaehlt).fileName().toStdString(),
-                                   plattform::Regional().dezimaltrenner);
+    return b;
+}
+
+void TVergleich::B_OeffnenClick() {
+    const auto gewaehlt = plattform::desktop().Oeffnen(OpenDialog());
+    if (!gewaehlt) return;
+    // Read and checked before anything changes: a file that cannot be compared leaves B as it was.
+    std::optional<VergleichsSeite> b = BLesen(*gewaehlt);
+    if (!b) return;
+    eingabe_.B = std::move(b);
     TitelZeigen();
     Leeren();
     Rechnen();
@@ -195,6 +260,8 @@ void TVergleich::B_OeffnenClick() {
 
 void TVergleich::B_AalsBClick() {
     eingabe_.B = eingabe_.A;
+    // Told apart from A by the time it was kept.
+    eingabe_.B->Name = GemerktTitel(eingabe_.A.Name, plattform::Jetzt().toString(QStringLiteral("HH:mm")).toStdString());
     TitelZeigen();
     Leeren();
     Rechnen();

@@ -42,33 +42,43 @@ TRitzelsuche::TRitzelsuche(Fenster& fenster, QWidget* parent)
     ui->B_Drucken->setIconSize(QSize(20, 20));
 
     QTableWidget& tabelle = *ui->TB_Treffer;
-    tabelle.setColumnCount(static_cast<int>(Suchspaltentitel.size()));
-    QStringList titel;
-    for (const char* t : Suchspaltentitel) titel << QString::fromUtf8(t);
-    tabelle.setHorizontalHeaderLabels(titel);
+    tabelle.setColumnCount(static_cast<int>(Suchspaltenzahl));
     tabelle.verticalHeader()->setVisible(false);
     // Twelve rows fit without scrolling.
     tabelle.verticalHeader()->setDefaultSectionSize(22);
     tabelle.horizontalHeader()->setStretchLastSection(true);
-    const int breiten[] = {50, 70, 70, 85, 80, 95, 80, 75};
-    for (int i = 0; i < 8; ++i) tabelle.setColumnWidth(i, breiten[i]);
+    const int breiten[] = {46, 64, 62, 84, 76, 60, 92, 94, 76, 72};
+    for (int i = 0; i < 10; ++i) tabelle.setColumnWidth(i, breiten[i]);
+    SpaltentitelSetzen();
 
     using plattform::Ereignis;
     for (QLineEdit* feld : {ui->E_Ritzel, ui->E_Kettenrad, ui->E_Umfang, ui->E_Primaer, ui->E_LetzterGang,
                             ui->E_RotBereich, ui->E_Schlupf, ui->E_Glieder, ui->E_Gliedlaenge, ui->E_Durchhang,
-                            ui->E_Grenze, ui->E_RitzelVon, ui->E_RitzelBis, ui->E_KettenradVon, ui->E_KettenradBis})
+                            ui->E_Grenze, ui->E_RitzelVon, ui->E_RitzelBis, ui->E_KettenradVon, ui->E_KettenradBis,
+                            ui->E_RitzelListe, ui->E_KettenradListe, ui->E_Reisetempo})
         Ereignis(feld, &QLineEdit::textChanged, this, &TRitzelsuche::EingabeChange);
+    Ereignis(ui->CB_KetteBehalten, &QCheckBox::toggled, this, &TRitzelsuche::EingabeChange);
     Ereignis(ui->E_Aenderung, &QLineEdit::textChanged, this, &TRitzelsuche::E_AenderungChange);
     Ereignis(ui->E_Vmax, &QLineEdit::textChanged, this, &TRitzelsuche::E_VmaxChange);
     Ereignis(ui->RB_Aenderung, &QRadioButton::toggled, this, &TRitzelsuche::EingabeChange);
     Ereignis(ui->TB_Treffer, &QTableWidget::itemDoubleClicked, this, &TRitzelsuche::TB_TrefferDblClick);
     Ereignis(ui->B_Drucken, &QPushButton::clicked, this, &TRitzelsuche::B_DruckenClick);
     Ereignis(ui->B_Close, &QPushButton::clicked, this, &TRitzelsuche::B_CloseClick);
+    // The main window's drive followed while the window is open.
+    if (fenster_.Haupt)
+        Ereignis(fenster_.Haupt, &Hauptfenster::AufbauGeaendert, this, &TRitzelsuche::HauptfensterGeaendert);
     ui->E_Aenderung->setFocus();
     plattform::InnengroesseBehalten(*this);
 }
 
 TRitzelsuche::~TRitzelsuche() = default;
+
+void TRitzelsuche::Zeigen() {
+    setModal(false);
+    show();
+    raise();
+    activateWindow();
+}
 
 void TRitzelsuche::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
@@ -78,17 +88,52 @@ void TRitzelsuche::showEvent(QShowEvent* event) {
     plattform::Schutz([this] { FormShow(); });
 }
 
+void TRitzelsuche::SpaltentitelSetzen() {
+    QStringList titel;
+    for (const std::string& t : Suchspaltentitel(Text(ui->E_Reisetempo))) titel << Text(t);
+    ui->TB_Treffer->setHorizontalHeaderLabels(titel);
+}
+
+void TRitzelsuche::AntriebUebernehmen() {
+    const Aufbau a = fenster_.Haupt->AktuellerAufbau();
+    // The pair this window handed over stays today's pair here until the main window holds another.
+    const bool eigenesPaar = uebergeben_ && a.Ritzel.Wert && a.Kettenrad.Wert &&
+                             *a.Ritzel.Wert == uebergeben_->first && *a.Kettenrad.Wert == uebergeben_->second;
+    if (!eigenesPaar) {
+        uebergeben_.reset();
+        ui->E_Ritzel->setText(Text(a.Ritzel.Text));
+        ui->E_Kettenrad->setText(Text(a.Kettenrad.Text));
+    }
+    ui->E_Umfang->setText(Text(a.Umfang.Text));
+    ui->E_Primaer->setText(Text(a.Primaer.Text));
+    // The highest gear the box has; a five-speed box has 0 in gear 6.
+    const int letzter = a.LetzterGang();
+    ui->E_LetzterGang->setText(Text(a.Gaenge[static_cast<std::size_t>(letzter > 0 ? letzter - 1 : 5)].Text));
+    ui->Label5->setText(letzter > 0 && letzter < 6 ? QStringLiteral("Übersetzung letzter Gang (%1.):").arg(letzter)
+                                                   : QStringLiteral("Übersetzung letzter Gang:"));
+    ui->E_RotBereich->setText(Text(a.RoterBereich.Text));
+    ui->E_Schlupf->setText(Text(a.Schlupf.Text));
+}
+
+void TRitzelsuche::HauptfensterGeaendert() {
+    if (!isVisible()) return;
+    const QLineEdit* antrieb[] = {ui->E_Ritzel, ui->E_Kettenrad, ui->E_Umfang, ui->E_Primaer,
+                                  ui->E_LetzterGang, ui->E_RotBereich, ui->E_Schlupf};
+    QStringList vorher;
+    for (const QLineEdit* f : antrieb) vorher << f->text();
+    fuellen_ = true;
+    AntriebUebernehmen();
+    fuellen_ = false;
+    QStringList nachher;
+    for (const QLineEdit* f : antrieb) nachher << f->text();
+    // A change elsewhere in the main window (title, chart marks) leaves the table as it is.
+    if (nachher != vorher) Suchen();
+}
+
 void TRitzelsuche::FormShow() {
     fuellen_ = true;
-    const tarvolin::Aufbau haupt = fenster_.Haupt->AktuellerAufbau();
-    const auto text = [](const tarvolin::Feldwert& feld) { return QString::fromStdString(feld.Text); };
-    ui->E_Ritzel->setText(text(haupt.Ritzel));
-    ui->E_Kettenrad->setText(text(haupt.Kettenrad));
-    ui->E_Umfang->setText(text(haupt.Umfang));
-    ui->E_Primaer->setText(text(haupt.Primaer));
-    ui->E_LetzterGang->setText(text(haupt.Gaenge[5]));
-    ui->E_RotBereich->setText(text(haupt.RoterBereich));
-    ui->E_Schlupf->setText(text(haupt.Schlupf));
+    uebergeben_.reset();
+    AntriebUebernehmen();
     // The chain tool's values, as its settings file left them if it was not open yet.
     const Ui::TForm6& kette = *fenster_.Form6->ui;
     if (Gesetzt(kette.E_Glieder_alt)) ui->E_Glieder->setText(kette.E_Glieder_alt->text());
@@ -144,20 +189,30 @@ void TRitzelsuche::Suchen() {
     t.RitzelVon = Text(ui->E_RitzelVon), t.RitzelBis = Text(ui->E_RitzelBis);
     t.KettenradVon = Text(ui->E_KettenradVon), t.KettenradBis = Text(ui->E_KettenradBis);
     t.GrenzeMm = Text(ui->E_Grenze);
+    t.RitzelListe = Text(ui->E_RitzelListe), t.KettenradListe = Text(ui->E_KettenradListe);
+    t.KetteBehalten = ui->CB_KetteBehalten->isChecked();
+    t.Reisetempo = Text(ui->E_Reisetempo);
 
     QTableWidget& tabelle = *ui->TB_Treffer;
+    SpaltentitelSetzen();
     treffer_.clear();
     tabelle.setRowCount(0);
+    SuchEingabe eingabe;
     SuchErgebnis ergebnis;
     try {
-        const SuchEingabe eingabe = SuchEingabeLesen(t, regional);
+        eingabe = SuchEingabeLesen(t, regional);
         ergebnis = RitzelSuchen(eingabe);
         grenzeMm_ = eingabe.grenzeMm;
+    } catch (const KeinZiel& hinweis) {
+        // Nothing typed yet: what to type, in the ordinary colour.
+        meldung(QString::fromUtf8(hinweis.what()), false);
+        return;
     } catch (const Fehler& fehler) {
         // Half-typed input is normal while the user types: say what is missing, no box.
         meldung(QString::fromUtf8(fehler.what()), true);
         return;
     }
+    const Suchmeldung m = SuchmeldungFuer(eingabe, ergebnis, regional.dezimaltrenner);
     treffer_ = std::move(ergebnis.treffer);
     tabelle.setRowCount(static_cast<int>(treffer_.size()));
     for (int zeile = 0; zeile < tabelle.rowCount(); ++zeile) {
@@ -165,22 +220,23 @@ void TRitzelsuche::Suchen() {
             Trefferzeile(treffer_[static_cast<std::size_t>(zeile)], grenzeMm_, regional.dezimaltrenner);
         for (int spalte = 0; spalte < static_cast<int>(zellen.size()); ++spalte) {
             auto* zelle = new QTableWidgetItem(Text(zellen[static_cast<std::size_t>(spalte)]));
-            if (spalte < 8) zelle->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            if (spalte == 8 && !zellen[8].empty()) zelle->setForeground(QColor(255, 0, 0));
+            if (spalte < 10) zelle->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (spalte == 10 && !zellen[10].empty()) zelle->setForeground(QColor(255, 0, 0));
             tabelle.setItem(zeile, spalte, zelle);
         }
     }
-    meldung(QStringLiteral("%1 Paare geprüft, die %2 nächsten gezeigt.").arg(ergebnis.geprueft).arg(treffer_.size()),
-            false);
+    meldung(Text(m.text), m.warnung);
 }
 
 void TRitzelsuche::TB_TrefferDblClick() {
     const int zeile = ui->TB_Treffer->currentRow();
     if (zeile < 0 || zeile >= static_cast<int>(treffer_.size())) return;
     const tarvolin::Treffer& t = treffer_[static_cast<std::size_t>(zeile)];
-    meldung(QStringLiteral("Ritzel %1 und Kettenrad %2 ins Hauptfenster übernommen.").arg(t.ritzel).arg(t.kettenrad),
+    const int ritzel = t.ritzel, kettenrad = t.kettenrad;
+    uebergeben_ = std::pair(ritzel, kettenrad);
+    fenster_.Haupt->RitzelUebernehmen(ritzel, kettenrad);
+    meldung(QStringLiteral("Ritzel %1 und Kettenrad %2 ins Hauptfenster übernommen.").arg(ritzel).arg(kettenrad),
             false);
-    fenster_.Haupt->RitzelUebernehmen(t.ritzel, t.kettenrad);
 }
 
 void TRitzelsuche::B_CloseClick() { close(); }

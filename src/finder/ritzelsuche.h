@@ -1,8 +1,11 @@
 #pragma once
 // The sprocket finder: which front/rear pair gives the wanted change of gearing or top speed, and
 // which chain it needs at today's axle distance. A double click hands a pair to the main window.
+// It stays open beside the main window and follows its set-up as the user types there.
 #include <QDialog>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/finder/suche.h"
@@ -21,9 +24,14 @@ public:
 
     std::unique_ptr<Ui::TRitzelsuche> ui;
 
+    // Shows the window beside the main window without blocking it, or brings it to the front.
+    void Zeigen();
+
     // Handlers.
     void FormShow();
     void FormClose();
+    // The main window's set-up changed: take its drive over and search again.
+    void HauptfensterGeaendert();
     void EingabeChange();
     void E_AenderungChange();
     void E_VmaxChange();
@@ -43,9 +51,14 @@ protected:
 
 private:
     void meldung(const QString& text, bool fehler);
+    void SpaltentitelSetzen();
+    // Today's drive from the main window's set-up; the sprockets stay while the main window holds
+    // the pair this window handed over.
+    void AntriebUebernehmen();
 
     Fenster& fenster_;
     std::vector<tarvolin::Treffer> treffer_;
     double grenzeMm_ = 20;
     bool fuellen_ = false;  // fields being filled from the other windows: search once at the end
+    std::optional<std::pair<int, int>> uebergeben_;  // the pair last handed to the main window
 };

@@ -5,6 +5,7 @@
 #include "app/fenster.h"
 #include "app/hauptfenster.h"
 #include "core/finder/suchausdruck.h"
+#include "core/finder/tabelle.h"
 #include "finder/ritzelsuche.h"
 #include "platform/desktop.h"
 #include "platform/drucker.h"
@@ -40,14 +41,22 @@ void TRitzelsuche::B_DruckenClick() {
         {u.Label7, u.E_Schlupf},      {u.Label8, u.E_Glieder},     {u.Label9, u.E_Gliedlaenge},
         {u.Label10, u.E_Durchhang},   {u.Label11, u.E_Grenze}};
     for (const auto& [label, feld] : felder) a.Eingaben.emplace_back(Beschriftung(label->text()), feld->text().toStdString());
-    a.Eingaben.emplace_back("Suchbereich:", "Ritzel " + u.E_RitzelVon->text().toStdString() + " bis " +
-                                                u.E_RitzelBis->text().toStdString() + ", Kettenrad " +
-                                                u.E_KettenradVon->text().toStdString() + " bis " +
-                                                u.E_KettenradBis->text().toStdString());
+    if (u.CB_KetteBehalten->isChecked()) a.Eingaben.emplace_back("Kette:", "heutige Kette behalten");
+    const auto bereich = [](const QLineEdit* liste, const QLineEdit* von, const QLineEdit* bis) {
+        return liste->text().trimmed().isEmpty()
+                   ? von->text().toStdString() + " bis " + bis->text().toStdString()
+                   : liste->text().trimmed().toStdString() + " (die ich habe)";
+    };
+    a.Eingaben.emplace_back("Suchbereich:", "Ritzel " + bereich(u.E_RitzelListe, u.E_RitzelVon, u.E_RitzelBis) +
+                                                ", Kettenrad " +
+                                                bereich(u.E_KettenradListe, u.E_KettenradVon, u.E_KettenradBis));
     a.Ziel = u.RB_Aenderung->isChecked()
                  ? "Ziel: " + u.RB_Aenderung->text().toStdString() + " " + u.E_Aenderung->text().toStdString() +
                        (u.L_Richtung->text().isEmpty() ? "" : " (" + u.L_Richtung->text().toStdString() + ")")
                  : "Ziel: " + u.RB_Vmax->text().toStdString() + " " + u.E_Vmax->text().toStdString();
+    a.Meldung = u.L_Meldung->text().toStdString();
+    for (const std::string& titel : Suchspaltentitel(u.E_Reisetempo->text().toStdString()))
+        a.Spaltentitel.push_back(titel);
     const QTableWidget& tabelle = *u.TB_Treffer;
     for (int zeile = 0; zeile < tabelle.rowCount(); ++zeile) {
         std::vector<std::string> zellen;

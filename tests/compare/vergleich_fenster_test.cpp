@@ -4,7 +4,9 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QPrinter>
+#include <QApplication>
 #include <QTest>
+#include <sys/stat.h>
 
 #include "compare/vergleich.h"
 #include "core/version.h"
@@ -30,11 +32,11 @@ protected:
     TVergleich& vergleich() { return *fenster->Vergleich; }
     Ui::TVergleich& v() { return *fenster->Vergleich->ui; }
 
-    // What the scripted desktop does not do: show the window, which reads A and compares.
+    // The menu item shows the window beside the main window, which reads A and compares.
     void zeigen() {
         ui().Vergleich1->trigger();
-        ASSERT_EQ(desktop.modalGezeigt, QStringList{"Vergleich"});
-        vergleich().show();
+        ASSERT_TRUE(vergleich().isVisible());
+        ASSERT_TRUE(desktop.modalGezeigt.isEmpty()) << "not modal";
     }
     void bOeffnen(const QString& datei) {
         desktop.dateiAntworten.push_back(datei);
@@ -59,7 +61,7 @@ protected:
     }
 };
 
-TEST_F(VergleichFenster, MenuItemAfterPistoraBehindASeparatorOpensTheWindowModally) {
+TEST_F(VergleichFenster, MenuItemAfterPistoraBehindASeparatorOpensTheWindowBesideTheMainWindow) {
     starten();
     const QList<QAction*> tools = ui().Tools1->actions();
     const qsizetype pistora = tools.indexOf(ui().Pistora1);
@@ -70,10 +72,15 @@ TEST_F(VergleichFenster, MenuItemAfterPistoraBehindASeparatorOpensTheWindowModal
     EXPECT_EQ(ui().Vergleich1->text(), "&Vergleich...");
     zeigen();
     EXPECT_EQ(vergleich().windowTitle(), "Vergleich");
+    EXPECT_FALSE(vergleich().isModal());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     QStringList titel;
     for (int s = 0; s < v().Tabelle->columnCount(); ++s) titel << v().Tabelle->horizontalHeaderItem(s)->text();
     EXPECT_EQ(titel, (QStringList{"Gang", "Ges.übers. A", "Ges.übers. B", "Änderung", "Vmax A", "Vmax B", "U/min A",
-                                  "U/min B", "Abfall A", "Abfall B"}));
+                                  "U/min B", "Abfall A", "Abfall B", "km/h A", "km/h B"}));
+    // Which way the change goes, in the window.
+    EXPECT_EQ(v().Tabelle->horizontalHeaderItem(3)->toolTip(), "B gegenüber A, + = kürzer übersetzt");
+    EXPECT_TRUE(v().L_Erlaeuterung->text().startsWith("Änderung: B gegenüber A, + = kürzer übersetzt\n"));
 }
 
 TEST_F(VergleichFenster, OpenBFromAFileTypeTheSpeedAndReadTheTable) {
@@ -83,7 +90,8 @@ TEST_F(VergleichFenster, OpenBFromAFileTypeTheSpeedAndReadTheTable) {
     EXPECT_EQ(v().P_TitelA->text(), "-Kein Kommentar gefunden-");
     EXPECT_EQ(v().P_TitelB->text(), "");
     ASSERT_EQ(v().Tabelle->rowCount(), 5);
-    EXPECT_EQ(zeile(0), (QStringList{"1", "10,982", "", "", "117", "", "9370", "", "1940", ""}));
+    // km/h at 6000 rpm: 6000 / 10,982 x 1953 x 60e-6 = 64,0.
+    EXPECT_EQ(zeile(0), (QStringList{"1", "10,982", "", "", "117", "", "9370", "", "1940", "", "64", ""}));
 
     bOeffnen(Fixture("vergleich", "ritzel16.tvn"));
     EXPECT_EQ(desktop.letzterDialog.titel, "Werte für Tarvolin öffnen ...");
@@ -91,23 +99,134 @@ TEST_F(VergleichFenster, OpenBFromAFileTypeTheSpeedAndReadTheTable) {
     EXPECT_EQ(v().P_TitelB->text(), "16/40 auf 180/55");
     EXPECT_EQ(v().P_DateiB->text(), "ritzel16.tvn");
     EXPECT_EQ(spalte(0), (QStringList{"1", "2", "4", "5", "6"}));
-    EXPECT_EQ(zeile(0), (QStringList{"1", "10,982", "12,880", "+17,3 %", "117", "106", "9370", "10850", "1940", "2330"}));
-    EXPECT_EQ(zeile(2), (QStringList{"4", "5,059", "5,658", "+11,8 %", "247", "234", "4450", "4910", "797", "854"}));
-    EXPECT_EQ(zeile(4), (QStringList{"6", "4,113", "4,600", "+11,8 %", "304", "288", "3620", "3990", "–", "–"}));
-    // The table wears the gear colours.
-    EXPECT_EQ(v().Tabelle->item(0, 2)->foreground().color(), QColor(0, 255, 255));
+    // km/h at 6000 rpm, B on 1979 mm: 6000 / 12,880 x 0,11874 = 55,3; gear 4 134,8 and 122,1
+    // (x 0,97); gear 6 165,8 and 150,2.
+    EXPECT_EQ(zeile(0), (QStringList{"1", "10,982", "12,880", "+17,3 %", "117", "106", "9370", "10850", "1940", "2330",
+                                     "64", "55"}));
+    EXPECT_EQ(zeile(2), (QStringList{"4", "5,059", "5,658", "+11,8 %", "247", "234", "4450", "4910", "797", "854",
+                                     "135", "122"}));
+    EXPECT_EQ(zeile(4), (QStringList{"6", "4,113", "4,600", "+11,8 %", "304", "288", "3620", "3990", "–", "–",
+                                     "166", "150"}));
+    // The table wears the gear colours, gear 1's cyan darkened for text.
+    EXPECT_EQ(v().Tabelle->item(0, 2)->foreground().color(), QColor(0, 120, 130));
     EXPECT_EQ(v().Tabelle->item(4, 5)->foreground().color(), QColor(255, 0, 0));
 
+    // 130 km/h: gear 1 turns 12180 rpm on A (red zone 11000) and 14100 on B (11500): marked.
     tempoTippen("130");
     EXPECT_EQ(v().E_Tempo->text(), "130");
-    EXPECT_EQ(spalte(6), (QStringList{"12180", "8810", "5780", "5120", "4700"}));
-    EXPECT_EQ(spalte(7), (QStringList{"14100", "9720", "6380", "5650", "5190"}));
+    EXPECT_EQ(spalte(6), (QStringList{"12180*", "8810", "5780", "5120", "4700"}));
+    EXPECT_EQ(spalte(7), (QStringList{"14100*", "9720", "6380", "5650", "5190"}));
+    EXPECT_EQ(v().Tabelle->item(0, 6)->background().color(), QColor(255, 200, 200));
+    EXPECT_EQ(v().Tabelle->item(1, 6)->background().style(), Qt::NoBrush);
     EXPECT_TRUE(v().L_Erlaeuterung->text().contains("U/min: Drehzahl bei 130 km/h"));
+    EXPECT_TRUE(v().L_Erlaeuterung->text().contains("* Drehzahl über dem roten Bereich"));
+    EXPECT_TRUE(v().L_Hinweis->text().isEmpty());
+}
 
-    // A typed character that makes no number: the platform's error, the table as it was.
+// The speed field says what is wrong beside it, never in a box; table and notes agree: no
+// engine speeds while the speed is no valid one.
+TEST_F(VergleichFenster, SpeedFieldGivesItsReasonInlineAndKeepsTableAndNotesTogether) {
+    starten();
+    zeigen();
+    bOeffnen(Fixture("vergleich", "ritzel16.tvn"));
+    tempoTippen("130");
     QTest::keyClicks(v().E_Tempo, "x");
-    EXPECT_EQ(desktop.nimmFehler(), QStringList{"'130x' ist kein gültiger Gleitkommawert"});
-    EXPECT_EQ(spalte(7), (QStringList{"14100", "9720", "6380", "5650", "5190"}));
+    EXPECT_EQ(v().L_Hinweis->text(), "km/h: '130x' ist kein gültiger Gleitkommawert");
+    EXPECT_EQ(v().L_Hinweis->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(spalte(6), QStringList(6, "–"));
+    EXPECT_EQ(spalte(7), QStringList(6, "–"));
+    EXPECT_EQ(spalte(1)[0], "10,982");  // the rest stays
+    EXPECT_TRUE(v().L_Erlaeuterung->text().contains("U/min: keine Werte – '130x' ist kein gültiger Gleitkommawert"));
+    EXPECT_FALSE(v().L_Erlaeuterung->text().contains("130x km/h"));
+
+    // Ctrl+A, Backspace: one reason, no box on any key.
+    QTest::keyClick(v().E_Tempo, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(v().E_Tempo, Qt::Key_Backspace);
+    EXPECT_EQ(v().E_Tempo->text(), "");
+    EXPECT_EQ(v().L_Hinweis->text(), "km/h: Bitte eine Geschwindigkeit eingeben.");
+    QTest::keyClicks(v().E_Tempo, "-5");
+    EXPECT_EQ(v().L_Hinweis->text(), "km/h: Die Geschwindigkeit kann nicht negativ sein.");
+    EXPECT_EQ(spalte(6), QStringList(6, "–"));
+    tempoTippen("100");
+    EXPECT_TRUE(v().L_Hinweis->text().isEmpty());
+    EXPECT_EQ(spalte(6)[0], "9370");
+    EXPECT_TRUE(desktop.fehler.isEmpty());
+    EXPECT_TRUE(desktop.meldungen.isEmpty());
+
+    // The engine-speed field likewise.
+    v().E_Drehzahl->selectAll();
+    QTest::keyClicks(v().E_Drehzahl, "-1");
+    EXPECT_EQ(v().L_Hinweis->text(), "U/min: Die Drehzahl kann nicht negativ sein.");
+    EXPECT_EQ(spalte(10), QStringList(6, "–"));
+}
+
+// Open beside the main window, the comparison follows what the user types there.
+TEST_F(VergleichFenster, FollowsTheMainWindowAsTheUserTypes) {
+    starten();
+    zeigen();
+    bOeffnen(Fixture("vergleich", "ritzel16.tvn"));
+    ui().Edit4->selectAll();
+    QTest::keyClicks(ui().Edit4, "16");  // the main window waits for "&Berechnen"; the comparison does not
+    EXPECT_EQ(zeile(0)[1], "11,668");    // 2,67 x 1,84 x 38/16 = 11,668
+    EXPECT_EQ(zeile(0)[3], "+10,4 %");   // 12,880 against 11,668
+    ui().Edit15->setText("Ritzel 16");
+    EXPECT_EQ(v().P_TitelA->text(), "Ritzel 16");
+    // Half typed in the main window: A's columns blank with the reason, B's stay.
+    ui().Edit6->clear();
+    EXPECT_EQ(zeile(0)[1], "–");
+    EXPECT_EQ(zeile(0)[2], "12,880");
+    EXPECT_EQ(v().L_Hinweis->text(), "A ohne Werte: '' ist kein gültiger Gleitkommawert");
+    ui().Edit6->setText("1,84");
+    EXPECT_EQ(zeile(0)[1], "11,668");
+    EXPECT_TRUE(v().L_Hinweis->text().isEmpty());
+}
+
+// A data set file that cannot be compared: its reason in German, A's columns and the earlier B stay.
+TEST_F(VergleichFenster, BadBFileKeepsAAndTheEarlierB) {
+    starten();
+    zeigen();
+    bOeffnen(Fixture("vergleich", "ritzel16.tvn"));
+    const QStringList vorher = zeile(0);
+    const struct {
+        QString datei, meldung;
+    } faelle[] = {
+        {Fixture("datensatz", "leer.tvn"), "Die Datei „leer.tvn“ ist leer: kein gültiger Datensatz."},
+        {Fixture("vergleich", "zufall192.tvn"),
+         "Die Datei „zufall192.tvn“ ist kein gültiger Datensatz: Ritzel ist unmöglich groß (601052372)."},
+        {Fixture("vergleich", "ritzel0.tvn"), "Die Datei „ritzel0.tvn“ ist kein gültiger Datensatz: Ritzel ist 0."},
+        {Fixture("vergleich", "gang3_nan.tvn"),
+         "Die Datei „gang3_nan.tvn“ ist kein gültiger Datensatz: Gang 3 ist keine Zahl."},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.datei.toStdString());
+        bOeffnen(f.datei);
+        EXPECT_EQ(desktop.nimmMeldungen(), QStringList{f.meldung});
+        EXPECT_EQ(v().P_DateiB->text(), "ritzel16.tvn");
+        EXPECT_EQ(zeile(0), vorher);
+    }
+    // A named pipe is no file to read, and the program does not wait on it.
+    const QString fifo = datei("rohr.tvn");
+    ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    bOeffnen(fifo);
+    EXPECT_EQ(desktop.nimmMeldungen(),
+              QStringList{"Die Datei „rohr.tvn“ lässt sich nicht lesen: sie ist keine gewöhnliche Datei."});
+    EXPECT_EQ(zeile(0), vorher);
+    EXPECT_TRUE(desktop.fehler.isEmpty());
+}
+
+// A main window whose set-up cannot be computed blanks A's columns only, and says why.
+TEST_F(VergleichFenster, BrokenASideKeepsBsColumns) {
+    starten();
+    zeigen();
+    bOeffnen(Fixture("vergleich", "ritzel16.tvn"));
+    ui().Edit4->setText("0");
+    vergleich().hide();
+    desktop.modalGezeigt.clear();
+    zeigen();
+    EXPECT_EQ(zeile(0)[1], "–");
+    EXPECT_EQ(zeile(0)[2], "12,880");
+    EXPECT_EQ(zeile(0)[7], "10850");
+    EXPECT_EQ(v().L_Hinweis->text(), "A ohne Werte: Gleitkommadivision durch Null");
 }
 
 TEST_F(VergleichFenster, ShortFileWarnsAndComparesWithTheFallBackMarks) {
@@ -126,8 +245,10 @@ TEST_F(VergleichFenster, FiveSpeedBShowsNoValuesForTheMissingGear) {
     zeigen();
     bOeffnen(Fixture("vergleich", "fuenfgang.tvn"));
     EXPECT_EQ(v().P_TitelB->text(), "18/38, fünf Gänge");
-    EXPECT_EQ(zeile(4), (QStringList{"5", "4,483", "4,234", "-5,6 %", "279", "295", "3940", "3720", "578", "–"}));
-    EXPECT_EQ(zeile(5), (QStringList{"6", "4,113", "–", "–", "304", "–", "3620", "–", "–", "–"}));
+    // km/h at 6000 rpm in gear 5: 6000 / 4,483 x 0,11718 x 0,97 = 152,1 and / 4,234: 161,1.
+    EXPECT_EQ(zeile(4), (QStringList{"5", "4,483", "4,234", "-5,6 %", "279", "295", "3940", "3720", "578", "–", "152",
+                                     "161"}));
+    EXPECT_EQ(zeile(5), (QStringList{"6", "4,113", "–", "–", "304", "–", "3620", "–", "–", "–", "166", "–"}));
 }
 
 TEST_F(VergleichFenster, FileThatCannotBeOpenedLeavesBAsItWas) {
@@ -150,7 +271,8 @@ TEST_F(VergleichFenster, KeepingAAsBGivesNoChangeAndAIsReadAgainAtEveryShow) {
     ui().Edit15->setText("Serie");
     zeigen();
     QTest::mouseClick(v().B_AalsB, Qt::LeftButton);
-    EXPECT_EQ(v().P_TitelB->text(), "Serie");
+    // Told apart from A by the time it was kept (the test clock stands at 14:07:09).
+    EXPECT_EQ(v().P_TitelB->text(), "Serie (gemerkt 14:07)");
     EXPECT_EQ(spalte(3), QStringList(6, "0,0 %"));
     vergleich().hide();
 
@@ -160,7 +282,7 @@ TEST_F(VergleichFenster, KeepingAAsBGivesNoChangeAndAIsReadAgainAtEveryShow) {
     desktop.modalGezeigt.clear();
     zeigen();
     EXPECT_EQ(v().P_TitelA->text(), "Ritzel 18");
-    EXPECT_EQ(v().P_TitelB->text(), "Serie");
+    EXPECT_EQ(v().P_TitelB->text(), "Serie (gemerkt 14:07)");
     EXPECT_EQ(zeile(0)[1], "10,371");
     EXPECT_EQ(zeile(0)[3], "+5,9 %");
 }
@@ -170,19 +292,20 @@ TEST_F(VergleichFenster, OverlayChartShowsASolidAndBDashed) {
     zeigen();
     bOeffnen(Fixture("vergleich", "ritzel16.tvn"));
     const QImage& bild = v().PaintBox1->Bild();
-    // Gear 1 from 0 rpm, 0 km/h at (34, 374): A to 170 km/h, B to 147 km/h at x 604.
+    // The speed scale fitted to A's sixth gear (441 km/h at 15960 rpm): 0 to 500, 0,7 pixels per
+    // km/h. Gear 1 from 0 rpm, 0 km/h at (34, 374): A to 170 km/h, B to 147 km/h at x 604.
     int a = 0, b = 0;
     for (int x = 100; x < 400; ++x) {
-        const int ya = qRound(374 - 170.0 * (x - 34) / 570), yb = qRound(374 - 147.0 * (x - 34) / 570);
+        const int ya = qRound(374 - 0.7 * 170.0 * (x - 34) / 570), yb = qRound(374 - 0.7 * 147.0 * (x - 34) / 570);
         if (Anzahl(bild, QRect(x, ya - 1, 1, 3), Aqua) > 0) ++a;
         if (Anzahl(bild, QRect(x, yb - 1, 1, 3), Aqua) > 0) ++b;
     }
     EXPECT_GE(a, 295) << "solid";
     EXPECT_GT(b, 120) << "dashes";
     EXPECT_LT(b, 220) << "with gaps";
-    // Nothing of the chart leaks right of it: the margin stays the panel's colour.
-    const QRgb grund = v().PaintBox1->palette().color(QPalette::Button).rgb();
-    EXPECT_EQ(Anzahl(bild, QRect(606, 24, 14, 351), grund), 14 * 351);
+    // No line leaks right of the chart: the margin holds only the gear numbers, in black.
+    EXPECT_EQ(Anzahl(bild, QRect(606, 24, 14, 351), Aqua), 0);
+    EXPECT_EQ(Anzahl(bild, QRect(606, 24, 14, 351), qRgb(255, 0, 0)), 0);
 }
 
 TEST_F(VergleichFenster, ClosingHidesTheWindowAndClearsTheMainChart) {
@@ -230,22 +353,25 @@ TEST_F(VergleichFenster, PrintedPageReadBackFromAPdf) {
         {"12,880", {570, 700}},
         {"+17,3 %", {810, 700}},
         {"10850", {1500, 700}},
-        {"U/min: Drehzahl bei 100 km/h, auf 10 U/min gerundet", {200, 1080}},
+        {"U/min: Drehzahl bei 100 km/h, auf 10 U/min gerundet; km/h: Geschwindigkeit bei 6000 U/min", {200, 1082}},
+        {"Änderung: B gegenüber A, + = kürzer übersetzt", {200, 1010}},
+        {"km/h A", {2000, 650}},
         {"Drehzahl x 1000", {1992, 2720}},
         {"B: 16/40 auf 180/55", {200, 500}},
         {QStringLiteral("Kontakt: ") + KontaktEmail, {200, 3100}},
     };
     TexteAnIhrenOrten(*seite, rand, erwartet);
-    // B's gear 1 dashed on paper: 30 dots drawn, 20 left out, from (300, 2700) to (1900, 2112).
+    // B's gear 1 dashed on paper, the scale fitted to 0 to 450 km/h (1400 / 450 dots per km/h):
+    // 40 dots drawn, 20 left out, from (300, 2700) to (1900, 2700 - 147 x 1400 / 450 = 2243).
     const QImage bild = PdfSeiteAlsBild(pdf, 300, QRect(rand.x() + 600, rand.y() + 2250, 800, 400));
     ASSERT_FALSE(bild.isNull());
     int getroffen = 0;
     for (int x = 0; x < 800; ++x) {
-        const int y = qRound(2700 - 588.0 * (x + 300) / 1600) - 2250;
-        if (Anzahl(bild, QRect(x, y - 2, 1, 5), Aqua) > 0) ++getroffen;
+        const double y = 2700 - (2700 - 2242.67) * (x + 600 - 300) / 1600.0 - 2250;
+        if (Anzahl(bild, QRect(x, qRound(y) - 3, 1, 7), Aqua) > 0) ++getroffen;
     }
-    EXPECT_GT(getroffen, 400) << "dashes of 28 in every 47 columns: 60 %";
-    EXPECT_LT(getroffen, 560);
+    EXPECT_GT(getroffen, 460) << "dashes of 38 in every 57 columns: 67 %";
+    EXPECT_LT(getroffen, 620);
     EXPECT_TRUE(desktop.meldungen.isEmpty());
 }
 

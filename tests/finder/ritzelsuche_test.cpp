@@ -21,11 +21,11 @@ protected:
     TRitzelsuche& suche() { return *fenster->Ritzelsuche; }
     Ui::TRitzelsuche& r() { return *fenster->Ritzelsuche->ui; }
 
-    // Opens the finder from the main window's menu, as the scripted desktop shows it.
+    // Opens the finder from the main window's menu, beside the main window.
     void oeffnen() {
         ui().Ritzelsuche1->trigger();
-        ASSERT_EQ(desktop.modalGezeigt.takeLast(), "Ritzelsuche");
-        suche().show();
+        ASSERT_TRUE(suche().isVisible());
+        ASSERT_TRUE(desktop.modalGezeigt.isEmpty()) << "not modal";
     }
     QStringList zeile(int i) {
         QStringList zellen;
@@ -66,8 +66,11 @@ TEST_F(Ritzelsuche, OpensWithTheMainDriveAndTheChainToolsChainAndAsksForATarget)
     for (const QLineEdit* f : felder) texte << f->text();
     EXPECT_EQ(texte, (QStringList{"16", "38", "1953", "1,84", "0,98", "11000", "3", "112", "1,59", "2", "20", "12",
                                   "20", "30", "60"}));
+    // Nothing typed yet: what to type, in the ordinary colour, not a red fault.
     EXPECT_EQ(r().TB_Treffer->rowCount(), 0);
-    EXPECT_EQ(r().L_Meldung->text(), "Bitte ein Ziel eingeben.");
+    EXPECT_EQ(r().L_Meldung->text(),
+              "Ziel eingeben: Änderung der Sekundärübersetzung in % oder Vmax im letzten Gang.");
+    EXPECT_NE(r().L_Meldung->palette().color(QPalette::WindowText), QColor(255, 0, 0));
 }
 
 TEST_F(Ritzelsuche, TypedTargetFillsTheTableClosestFirstAndSaysShorterOrLonger) {
@@ -78,8 +81,10 @@ TEST_F(Ritzelsuche, TypedTargetFillsTheTableClosestFirstAndSaysShorterOrLonger) 
     QTest::keyClicks(r().E_Aenderung, "3");
     EXPECT_EQ(r().L_Richtung->text(), "kürzer");
     ASSERT_EQ(r().TB_Treffer->rowCount(), 12);
-    EXPECT_EQ(zeile(0), (QStringList{"20", "46", "2,300", "+2,89", "322", "114", "+4", "-44", "Achse über 20 mm"}));
-    EXPECT_EQ(zeile(2), (QStringList{"17", "39", "2,294", "+2,63", "323", "110", "0", "-4", ""}));
+    // 20/46 needs 115,65 links: 116 put the wheel 2,8 mm back (see the finder's core test).
+    EXPECT_EQ(zeile(0), (QStringList{"20", "46", "2,300", "+2,89", "322", "-10", "4840", "116", "+6", "+3", ""}));
+    EXPECT_EQ(zeile(2), (QStringList{"17", "39", "2,294", "+2,63", "323", "-9", "4820", "110", "0", "-4", ""}));
+    EXPECT_EQ(r().TB_Treffer->horizontalHeaderItem(6)->text(), "U/min bei 130");
     EXPECT_EQ(QStringList({paar(1), paar(3), paar(4)}), (QStringList{"13/30", "16/37", "19/44"}));
     EXPECT_EQ(r().L_Meldung->text(), "279 Paare geprüft, die 12 nächsten gezeigt.");
 
@@ -101,7 +106,90 @@ TEST_F(Ritzelsuche, TypingATopSpeedSearchesForIt) {
     EXPECT_TRUE(r().RB_Vmax->isChecked());
     EXPECT_EQ(QStringList({paar(0), paar(1), paar(2)}), (QStringList{"17/42", "19/47", "15/37"}));
     EXPECT_EQ(zeile(0)[4], "300");
-    EXPECT_EQ(zeile(0)[5], "");  // no chain given
+    EXPECT_EQ(zeile(0)[7], "");  // no chain given
+}
+
+// Open beside the main window, the finder takes over what the user types there and searches again.
+TEST_F(Ritzelsuche, FollowsTheMainWindowAsTheUserTypes) {
+    starten();
+    ui().EditRotBereich->setText("12000");
+    oeffnen();
+    EXPECT_FALSE(suche().isModal());
+    QTest::keyClicks(r().E_Aenderung, "3");
+    ASSERT_EQ(paar(0), "20/46");
+    ui().Edit5->selectAll();
+    QTest::keyClicks(ui().Edit5, "40");
+    EXPECT_EQ(r().E_Kettenrad->text(), "40");
+    // 3 % shorter than 17/40 (2,3529) wants 2,4235: 19/46 (+2,89 %), 14/34 (+3,21 %), 17/41 (+2,50 %).
+    EXPECT_EQ(QStringList({paar(0), paar(1), paar(2)}), (QStringList{"19/46", "14/34", "17/41"}));
+    EXPECT_EQ(zeile(0)[3], "+2,89");
+    ui().Edit12->setText("0");  // a five-speed box typed in: gear 5 becomes the last gear
+    EXPECT_EQ(r().E_LetzterGang->text(), "1,09");
+}
+
+// A five-speed box has 0 in gear 6: its fifth gear is the last one, and the search works.
+TEST_F(Ritzelsuche, FiveSpeedBoxTakesItsFifthGearAsTheLastGear) {
+    starten();
+    ui().Edit11->setText("1,09");
+    ui().Edit12->setText("0");
+    oeffnen();
+    EXPECT_EQ(r().E_LetzterGang->text(), "1,09");
+    EXPECT_EQ(r().Label5->text(), "Übersetzung letzter Gang (5.):");
+    QTest::keyClicks(r().E_Aenderung, "3");
+    ASSERT_EQ(r().TB_Treffer->rowCount(), 12);
+    // 20/46 in gear 5: 1,09 x 1,84 x 2,3 = 4,613; 11000 rpm: 11000 / 4,613 x 1953 x 60e-6 x 0,97 = 271 km/h.
+    EXPECT_EQ(zeile(0)[4], "271");
+    EXPECT_EQ(r().L_Meldung->text(), "279 Paare geprüft, die 12 nächsten gezeigt.");
+}
+
+// Targets no pair of the range comes near: the window says so, in the warning colour, and names
+// the closest pair.
+TEST_F(Ritzelsuche, UnreachableTargetIsSaidWithTheClosestPair) {
+    starten();
+    ui().EditRotBereich->setText("12000");
+    oeffnen();
+    QTest::keyClicks(r().E_Aenderung, "-100");
+    EXPECT_EQ(r().L_Meldung->text(),
+              "Das Ziel liegt außerhalb des Suchbereichs: die Paare reichen von -32,89 % bis +123,68 %. Am nächsten "
+              "kommt 20/30 mit -32,89 %.");
+    EXPECT_EQ(r().L_Meldung->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(paar(0), "20/30");
+    QTest::keyClicks(r().E_Vmax, "100000");
+    EXPECT_EQ(r().L_Meldung->text(),
+              "Das Ziel liegt außerhalb des Suchbereichs: die Paare reichen von 148 km/h bis 494 km/h. Am nächsten "
+              "kommt 20/30 mit 494 km/h.");
+    r().E_Vmax->clear();
+    QTest::keyClicks(r().E_Vmax, "300");
+    EXPECT_EQ(r().L_Meldung->text(), "279 Paare geprüft, die 12 nächsten gezeigt.");
+    EXPECT_NE(r().L_Meldung->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+}
+
+// The sprockets a rider has, and today's chain kept: only pairs that chain fits within the limit.
+TEST_F(Ritzelsuche, ListsOfSprocketsAndTodaysChainKept) {
+    starten();
+    ui().Edit4->setText("14");
+    ui().Edit5->setText("47");
+    fenster->Form6->ui->E_Glieder_alt->setText("132");
+    fenster->Form6->ui->E_Gliedlaenge->setText("1,27");
+    fenster->Form6->ui->E_Solldurchhang->setText("3");
+    oeffnen();
+    QTest::keyClicks(r().E_RitzelListe, "14,15,16,17");
+    QTest::keyClicks(r().E_KettenradListe, "45-48");
+    QTest::keyClicks(r().E_Aenderung, "0");
+    EXPECT_EQ(r().L_Meldung->text(), "16 Paare geprüft, die 12 nächsten gezeigt.");
+    r().E_Grenze->setText("4");
+    QTest::mouseClick(r().CB_KetteBehalten, Qt::LeftButton, {}, QPoint(5, r().CB_KetteBehalten->height() / 2));
+    ASSERT_TRUE(r().CB_KetteBehalten->isChecked());
+    // The nine pairs the 132 links fit within 4 mm (the core test's model), each with 132 links.
+    ASSERT_EQ(r().TB_Treffer->rowCount(), 9);
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(zeile(i)[7], "132");
+        EXPECT_EQ(zeile(i)[8], "0");
+    }
+    EXPECT_EQ(r().L_Meldung->text(), "16 Paare geprüft, die 9 nächsten gezeigt (nur mit der heutigen Kette).");
+    QTest::keyClicks(r().E_RitzelListe, ",x");
+    EXPECT_EQ(r().L_Meldung->text(), "Ritzel, die ich habe: „x“ ist keine Zähnezahl.");
+    EXPECT_EQ(r().TB_Treffer->rowCount(), 0);
 }
 
 TEST_F(Ritzelsuche, DoubleClickHandsThePairToTheMainWindowAndRecomputes) {
@@ -115,6 +203,8 @@ TEST_F(Ritzelsuche, DoubleClickHandsThePairToTheMainWindowAndRecomputes) {
     EXPECT_EQ(ui().Panel2->text(), "2,294");
     EXPECT_EQ(ui().P_Vmax6->text(), "296");  // 11000 rpm in the top gear
     EXPECT_EQ(r().L_Meldung->text(), "Ritzel 17 und Kettenrad 39 ins Hauptfenster übernommen.");
+    // Today's pair here stays the one the search started from.
+    EXPECT_EQ(r().E_Kettenrad->text(), "38");
 }
 
 TEST_F(Ritzelsuche, ClosingHidesTheWindowAndClearsTheMainChart) {
@@ -152,11 +242,16 @@ TEST_F(Ritzelsuche, PrintsInputsTargetAndTableInsideThePageFrame) {
         {"Kettenlänge (Glieder): 110", {250, 850}},
         {"Suchbereich: Ritzel 12 bis 20, Kettenrad 30 bis 60", {250, 1050}},
         {"Ziel: Sekundärübersetzung ändern um (%) 3 (kürzer)", {250, 1100}},
-        {"Glieder +/-", {1490, 1200}},
-        {"Hinweis", {1920, 1200}},
-        {"+2,89", {690, 1250}},
-        {"Achse über 20 mm", {1920, 1250}},
-        {"2,294", {510, 1350}},
+        {"279 Paare geprüft, die 12 nächsten gezeigt.", {250, 1150}},
+        // Titles in two lines.
+        {"Änderung", {710, 1200}},
+        {"(km/h)", {890, 1250}},
+        {"bei 130", {1140, 1250}},
+        {"Hinweis", {1790, 1200}},
+        {"+2,89", {710, 1300}},
+        {"4840", {1140, 1300}},
+        {"116", {1300, 1300}},
+        {"2,294", {530, 1400}},
     };
     for (const auto& [text, ort] : erwartet) {
         SCOPED_TRACE(text.toStdString());

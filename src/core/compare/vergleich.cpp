@@ -1,5 +1,7 @@
 #include "core/compare/vergleich.h"
 
+#include <cmath>
+
 #include "core/gear/berechnung.h"
 #include "core/numeric/gleitkomma.h"
 #include "core/numeric/konvertierung.h"
@@ -80,20 +82,72 @@ struct Spalten {
     std::string uebers, vmax, upm, abfall;
 };
 
-Spalten SpaltenEinerSeite(const Seite& s, std::size_t i, double q, long double kmh) {
+Spalten SpaltenEinerSeite(const Seite& s, std::size_t i, double q, std::optional<long double> kmh) {
     if (!Vorhanden(s, i)) return {KeinWert, KeinWert, KeinWert, KeinWert};
-    return {s.gText[i], IntToStr(Tempo(s.nRot, s, i, q)), IntToStr(Drehzahl(kmh, s, i, q)), Abfall(s, i)};
+    std::string upm = KeinWert;
+    if (kmh) {
+        const std::int64_t n = Drehzahl(*kmh, s, i, q);
+        upm = IntToStr(n) + (n > s.nRot ? RotMarke : "");
+    }
+    return {s.gText[i], IntToStr(Tempo(s.nRot, s, i, q)), upm, Abfall(s, i)};
 }
 
-SeitenWerte Werte(const VergleichsSeite& eingabe, const Seite& s, double q) {
+SeitenWerte Werte(const VergleichsSeite& eingabe, const std::optional<Seite>& s, double q) {
     SeitenWerte w;
-    for (std::size_t i = 0; i < 6; ++i)
-        if (Vorhanden(s, i)) w.VDiagramm[i] = Tempo(DrehzahlDiagrammende, s, i, q);
-    w.Schaltpunkt = s.marke;
-    w.RoterBereich = s.nRot;
     w.Name = eingabe.Name;
     w.Datei = eingabe.Datei;
+    w.gueltig = s.has_value();
+    if (!s) return w;
+    for (std::size_t i = 0; i < 6; ++i)
+        if (Vorhanden(*s, i)) w.VDiagramm[i] = Tempo(DrehzahlDiagrammende, *s, i, q);
+    w.Schaltpunkt = s->marke;
+    w.RoterBereich = s->nRot;
     return w;
+}
+
+// A side computed, or the reason why not.
+std::optional<Seite> Versuchen(const VergleichsSeite& seite, const VergleichsEingabe& e, char trenner,
+                               std::string& fehler) {
+    if (!fehler.empty()) return std::nullopt;
+    try {
+        Seite s = SeiteRechnen(seite, e, trenner);
+        // Every figure of the columns, so that a fault shows here and not half way through a row.
+        for (std::size_t i = 0; i < 6; ++i) {
+            if (!Vorhanden(s, i)) continue;
+            Tempo(s.nRot, s, i, 1.0);
+            Tempo(DrehzahlDiagrammende, s, i, 1.0);
+            Abfall(s, i);
+        }
+        return s;
+    } catch (const Fehler& f) {
+        fehler = f.what();
+        return std::nullopt;
+    }
+}
+
+// A typed speed: its value, or the reason in `fehler`.
+std::optional<long double> Geschwindigkeit(const std::string& text, char trenner, const char* was,
+                                           std::string& fehler) {
+    if (text.find_first_not_of(' ') == std::string::npos) {
+        fehler = std::string("Bitte eine ") + was + " eingeben.";
+        return std::nullopt;
+    }
+    try {
+        const long double wert = StrToFloat(text, trenner);
+        if (wert < 0) {
+            fehler = std::string("Die ") + was + " kann nicht negativ sein.";
+            return std::nullopt;
+        }
+        return wert;
+    } catch (const EConvertError& f) {
+        fehler = f.what();
+        return std::nullopt;
+    }
+}
+
+std::string Gross(std::string text) {
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    return text;
 }
 
 }  // namespace
@@ -117,43 +171,126 @@ VergleichsSeite SeiteAusDatensatz(const GelesenerDatensatz& gelesen, const std::
 
 VergleichsErgebnis Vergleichen(const VergleichsEingabe& e, const Regionaleinstellungen& regional) {
     const char trenner = regional.dezimaltrenner;
-    const std::int32_t schlupf = StrToInt(e.Schlupf);
-    const double q = AlsDouble(Ext(1.0L) - Ext(schlupf) / Ext(100.0L));
-    const Seite a = SeiteRechnen(e.A, e, trenner);
-    const std::optional<Seite> b = e.B ? std::optional(SeiteRechnen(*e.B, e, trenner)) : std::nullopt;
-    const long double kmh = StrToFloat(e.Tempo, trenner);
-
     VergleichsErgebnis r;
     r.GangSichtbar = e.GangSichtbar;
     r.Schlupf = e.Schlupf;
     r.Tempo = e.Tempo;
+    r.Drehzahl = e.Drehzahl;
+
+    // Slip feeds both sides.
+    double q = 1;
+    try {
+        const std::int32_t schlupf = StrToInt(e.Schlupf);
+        q = AlsDouble(Ext(1.0L) - Ext(schlupf) / Ext(100.0L));
+    } catch (const Fehler& f) {
+        r.FehlerA = f.what();
+        if (e.B) r.FehlerB = f.what();
+    }
+    const std::optional<Seite> a = Versuchen(e.A, e, trenner, r.FehlerA);
+    std::optional<Seite> b;
+    if (e.B) b = Versuchen(*e.B, e, trenner, r.FehlerB);
+    const std::optional<long double> kmh = Geschwindigkeit(e.Tempo, trenner, "Geschwindigkeit", r.FehlerTempo);
+    const std::optional<long double> upm = Geschwindigkeit(e.Drehzahl, trenner, "Drehzahl", r.FehlerDrehzahl);
+
     r.A = Werte(e.A, a, q);
-    if (b) r.B = Werte(*e.B, *b, q);
+    if (e.B) r.B = Werte(*e.B, b, q);
+    const auto spalten = [&](const std::optional<Seite>& s, std::size_t i) -> Spalten {
+        if (!s) return {KeinWert, KeinWert, KeinWert, KeinWert};
+        try {
+            return SpaltenEinerSeite(*s, i, q, kmh);
+        } catch (const EMathError& f) {
+            // No engine speed for the typed speed (a zero circumference, a speed too large).
+            if (r.FehlerTempo.empty()) r.FehlerTempo = f.what();
+            return {s->gText[i], IntToStr(Tempo(s->nRot, *s, i, q)), KeinWert, Abfall(*s, i)};
+        }
+    };
+    const auto tempo = [&](const std::optional<Seite>& s, std::size_t i) -> std::string {
+        if (!s || !upm || !Vorhanden(*s, i)) return KeinWert;
+        try {
+            return IntToStr(Tempo(*upm, *s, i, q));
+        } catch (const EMathError&) {
+            return KeinWert;
+        }
+    };
     for (std::size_t i = 0; i < 6; ++i) {
         if (!e.GangSichtbar[i]) continue;
-        const Spalten sa = SpaltenEinerSeite(a, i, q, kmh);
-        const Spalten sb = b ? SpaltenEinerSeite(*b, i, q, kmh) : Spalten{};
-        const std::string aenderung = b ? Aenderung(a, *b, i, trenner) : "";
-        r.zeilen.push_back({static_cast<int>(i) + 1,
-                            {IntToStr(static_cast<std::int64_t>(i) + 1), sa.uebers, sb.uebers, aenderung, sa.vmax,
-                             sb.vmax, sa.upm, sb.upm, sa.abfall, sb.abfall}});
+        const Spalten sa = spalten(a, i);
+        const Spalten sb = e.B ? spalten(b, i) : Spalten{};
+        const std::string aenderung = !e.B ? "" : (a && b) ? Aenderung(*a, *b, i, trenner) : KeinWert;
+        VergleichsZeile zeile{static_cast<int>(i) + 1,
+                              {IntToStr(static_cast<std::int64_t>(i) + 1), sa.uebers, sb.uebers, aenderung, sa.vmax,
+                               sb.vmax, sa.upm, sb.upm, sa.abfall, sb.abfall},
+                              {tempo(a, i), e.B ? tempo(b, i) : ""},
+                              {}};
+        for (std::size_t s : {std::size_t{6}, std::size_t{7}}) {
+            const std::string& z = zeile.zellen[s];
+            zeile.ueberRot[s] = !z.empty() && z.back() == *RotMarke;
+            r.ueberRot = r.ueberRot || zeile.ueberRot[s];
+        }
+        r.zeilen.push_back(std::move(zeile));
     }
     return r;
 }
 
+std::string DatensatzMangel(const TDatensatz& d) {
+    const auto ganz = [](const char* name, std::int32_t wert, std::int32_t bis) -> std::string {
+        if (wert == 0) return std::string(name) + " ist 0";
+        if (wert < 0) return std::string(name) + " ist negativ (" + IntToStr(wert) + ")";
+        if (wert > bis) return std::string(name) + " ist unmöglich groß (" + IntToStr(wert) + ")";
+        return "";
+    };
+    const auto reell = [](const std::string& name, double wert, bool nullErlaubt) -> std::string {
+        if (std::isnan(wert) || std::isinf(wert)) return name + " ist keine Zahl";
+        if (wert < 0) return name + " ist negativ";
+        if (wert == 0 && !nullErlaubt) return name + " ist 0";
+        if (wert > 100) return name + " ist unmöglich groß";
+        if (wert != 0 && wert < 1e-3) return name + " ist unmöglich klein";
+        return "";
+    };
+    for (const std::string& mangel :
+         {ganz("Ritzel", d.Ritzel, 200), ganz("Kettenrad", d.Kettenrad, 200), ganz("Felge", d.Felge, 100),
+          ganz("Reifenbreite", d.Breite, 1000), ganz("Reifenhöhe", d.Hoehe, 1000),
+          reell("Primärübersetzung", d.Primaer, false), reell("Gang 1", d.Gang[0], false)})
+        if (!mangel.empty()) return mangel;
+    for (std::size_t i = 1; i < 6; ++i) {
+        const std::string mangel = reell("Gang " + IntToStr(static_cast<std::int64_t>(i) + 1), d.Gang[i], true);
+        if (!mangel.empty()) return mangel;
+    }
+    if (d.Schaltpunkt < 0 || d.RoterBereich < 0) return "Schaltmarke oder roter Bereich ist negativ";
+    return "";
+}
+
+std::string GemerktTitel(const std::string& titelA, const std::string& uhrzeit) {
+    return (titelA.empty() ? std::string("A") : titelA) + " (gemerkt " + uhrzeit + ")";
+}
+
+Farbe Gangtextfarbe(int gang) {
+    if (gang == 1) return Farbe{0, 120, 130};  // a dark cyan: 4,9 : 1 on the button grey
+    return Gangfarben[static_cast<std::size_t>(gang - 1)];
+}
+
 std::vector<std::string> Erlaeuterungen(const VergleichsErgebnis& r) {
     const auto beide = [&r](std::int32_t SeitenWerte::*feld) {
-        std::string text = "A " + IntToStr(r.A.*feld) + " U/min";
-        if (r.B) text += ", B " + IntToStr((*r.B).*feld) + " U/min";
+        const auto wert = [feld](const SeitenWerte& s) { return s.gueltig ? IntToStr(s.*feld) + " U/min" : KeinWert; };
+        std::string text = "A " + wert(r.A);
+        if (r.B) text += ", B " + wert(*r.B);
         return text;
     };
-    return {
+    std::vector<std::string> zeilen = {
+        "Änderung: B gegenüber A, + = kürzer übersetzt",
         "Vmax: km/h bei Beginn des roten Bereichs, " + beide(&SeitenWerte::RoterBereich) +
             ", Gänge 4 bis 6 mit " + r.Schlupf + "% Schlupf",
-        "U/min: Drehzahl bei " + r.Tempo + " km/h, auf 10 U/min gerundet",
+        (r.FehlerTempo.empty() ? "U/min: Drehzahl bei " + r.Tempo + " km/h, auf 10 U/min gerundet"
+                               : "U/min: keine Werte – " + r.FehlerTempo) +
+            (r.FehlerDrehzahl.empty() ? "; km/h: Geschwindigkeit bei " + r.Drehzahl + " U/min"
+                                      : "; km/h: keine Werte – " + r.FehlerDrehzahl),
         "Abfall: Drehzahlabfall beim Hochschalten an der Schaltmarke, " +
             beide(&SeitenWerte::Schaltpunkt),
     };
+    if (r.ueberRot) zeilen.push_back(std::string(RotMarke) + " Drehzahl über dem roten Bereich");
+    if (!r.FehlerA.empty()) zeilen.push_back("A ohne Werte: " + Gross(r.FehlerA));
+    if (r.B && !r.FehlerB.empty()) zeilen.push_back("B ohne Werte: " + Gross(r.FehlerB));
+    return zeilen;
 }
 
 }  // namespace tarvolin

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/canvas/canvas.h"
 #include "core/regional.h"
 #include "core/storage/datensatz.h"
 
@@ -42,7 +43,8 @@ struct VergleichsEingabe {
     bool CB_Edit = false;
     std::string Umfang;  // parsed only when CB_Edit is set
     std::array<bool, 6> GangSichtbar{true, true, true, true, true, true};
-    std::string Tempo = "100";  // "bei km/h"
+    std::string Tempo = "100";      // "bei km/h"
+    std::string Drehzahl = "6000";  // "bei U/min": the road speed at this engine speed
 };
 
 // Column headings of the table, shared by the window and the print-out.
@@ -55,17 +57,27 @@ inline constexpr std::array<const char*, Spaltenzahl> Spaltentitel = {
 // gears), the change against such a gear, the drop into a gear that is missing or after gear 6.
 inline constexpr const char* KeinWert = "–";
 
-// One row per ticked gear, each cell as the table shows it. Without B its cells are empty.
+// Two more columns after those: the road speed at the typed engine speed.
+inline constexpr std::array<const char*, 2> TempoSpaltentitel = {"km/h A", "km/h B"};
+
+// One row per ticked gear, each cell as the table shows it. Without B its cells are empty; a side
+// whose set-up cannot be computed shows KeinWert in its cells. An engine speed above that side's
+// red zone carries RotMarke after its number and is flagged.
 struct VergleichsZeile {
     int gang = 0;  // 1..6
     std::array<std::string, Spaltenzahl> zellen;
+    std::array<std::string, 2> tempo;  // km/h A, km/h B at the typed engine speed
+    std::array<bool, Spaltenzahl> ueberRot{};
 };
+
+inline constexpr const char* RotMarke = "*";
 
 // What the chart needs of one side.
 struct SeitenWerte {
     std::array<std::optional<std::int64_t>, 6> VDiagramm{};  // km/h at 15960 rpm; none for a missing gear
     std::int32_t Schaltpunkt = 0, RoterBereich = 0;
     std::string Name, Datei;
+    bool gueltig = true;  // false when the side's set-up cannot be computed: nothing to draw
 };
 
 struct VergleichsErgebnis {
@@ -73,12 +85,29 @@ struct VergleichsErgebnis {
     SeitenWerte A;
     std::optional<SeitenWerte> B;
     std::array<bool, 6> GangSichtbar{};
-    std::string Schlupf, Tempo;  // texts as typed, for the print-out's notes
+    std::string Schlupf, Tempo, Drehzahl;  // texts as typed, for the print-out's notes
+    // Why a side or a typed speed gives no values (German, as the error box would say it); empty
+    // when it gives them.
+    std::string FehlerA, FehlerB, FehlerTempo, FehlerDrehzahl;
+    bool ueberRot = false;  // some engine speed lies above its side's red zone
 };
 
-// Parses everything (slip, A, B, the typed speed, in this order) and computes before it returns,
-// so a field that is no number or an arithmetic fault throws with nothing half done.
+// Computes each side on its own: a field that is no number or an arithmetic fault blanks only
+// the columns it feeds (slip and a typed circumference feed both sides) and says why. An empty
+// or negative typed speed blanks the engine-speed columns, likewise the typed engine speed the
+// road-speed columns.
 VergleichsErgebnis Vergleichen(const VergleichsEingabe& eingabe, const Regionaleinstellungen& regional);
+
+// What is wrong with a data set file as side B, in German, or empty when it can be compared:
+// "Ritzel ist 0", "Primärübersetzung ist keine Zahl", ...
+std::string DatensatzMangel(const TDatensatz& datensatz);
+
+// The title of B after "A als B merken": A's title (or "A") with the time it was kept.
+std::string GemerktTitel(const std::string& titelA, const std::string& uhrzeit);
+
+// Text colour of a gear in the table: the gear colour, gear 1's cyan darkened so that it reads on
+// the grey table.
+Farbe Gangtextfarbe(int gang);
 
 // The notes under the table: what the columns mean with this comparison's speeds.
 std::vector<std::string> Erlaeuterungen(const VergleichsErgebnis& ergebnis);

@@ -14,22 +14,35 @@ void VergleichsSeiteZeichnen(Canvas& c, const VergleichsErgebnis& e, const std::
     c.TextOut(250, 550, "Datei: " + (e.B ? e.B->Datei : std::string()));
 
     for (std::size_t s = 0; s < Spaltenzahl; ++s) c.TextOut(DruckSpalten[s], DruckTabelleOben, Spaltentitel[s]);
+    for (std::size_t s = 0; s < 2; ++s) c.TextOut(DruckTempoSpalten[s], DruckTabelleOben, TempoSpaltentitel[s]);
     c.StiftFarbe(farben::Grau);
     c.MoveTo(DruckSpalten.front(), DruckTabelleOben + 42);
-    c.LineTo(DruckSpalten.back() + 160, DruckTabelleOben + 42);
+    c.LineTo(DruckTempoSpalten.back() + 130, DruckTabelleOben + 42);
     int y = DruckTabelleOben + 50;
     for (const VergleichsZeile& zeile : e.zeilen) {
+        // The key from colour to gear: a square in the gear colour before the row.
+        const Farbe farbe = Gangfarben[static_cast<std::size_t>(zeile.gang - 1)];
+        c.StiftFarbe(farbe);
+        c.PinselFarbe(farbe);
+        c.PinselStil(Pinselstil::Voll);
+        c.Rectangle(150, y + 6, 182, y + 34);
+        c.PinselFarbe(farben::Weiss);
         for (std::size_t s = 0; s < Spaltenzahl; ++s) c.TextOut(DruckSpalten[s], y, zeile.zellen[s]);
+        for (std::size_t s = 0; s < 2; ++s) c.TextOut(DruckTempoSpalten[s], y, zeile.tempo[s]);
         y += 50;
     }
 
-    y = DruckTabelleOben + 50 * 7 + 30;  // below the sixth row, wherever the table ends
+    y = DruckTabelleOben + 50 * 7 + 10;  // below the sixth row, wherever the table ends
     for (const std::string& zeile : Erlaeuterungen(e)) {
         c.TextOut(200, y, zeile);
-        y += 50;
+        y += DruckNotizAbstand;
     }
 
-    VergleichsdiagrammZeichnen(c, PapierLage(DruckDiagrammOben), e);
+    Diagrammlage lage = AufSeitenSkaliert(PapierLage(DruckDiagrammOben), e);
+    lage.staerke = 3;
+    lage.strich = 40;
+    lage.luecke = 20;
+    VergleichsdiagrammZeichnen(c, lage, e);
     SeitenfussZeichnen(c);
 }
 

@@ -1,7 +1,9 @@
 #include "core/compare/vergleichsdiagramm.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
+#include <vector>
 
 #include "core/canvas/koordinaten.h"
 #include "core/numeric/konvertierung.h"
@@ -24,7 +26,9 @@ void Gitter(Canvas& c, const Diagrammlage& l) {
         c.MoveTo(x, r.oben);
         c.LineTo(x, r.unten + 1);
     }
-    for (int y = r.oben; y <= r.unten; y += l.gitterY) {
+    for (int k = 0;; ++k) {
+        const int y = r.oben + KoordinateGerundet(k * l.gitterY);
+        if (y > r.unten) break;
         c.MoveTo(r.links, y);
         c.LineTo(r.rechts + 1, y);
     }
@@ -49,13 +53,54 @@ void GangLinien(Canvas& c, const Diagrammlage& l, const SeitenWerte& s, const st
     for (std::size_t i = 0; i < 6; ++i) {
         if (!sichtbar[i] || !s.VDiagramm[i]) continue;
         c.StiftFarbe(Gangfarben[i]);
-        LinieImRahmen(c, r, r.links, r.unten, l.xLinienende, Y(l, static_cast<long double>(*s.VDiagramm[i])),
-                      gestrichelt ? l.strich : 0, l.luecke);
+        const int yEnde = Y(l, static_cast<long double>(*s.VDiagramm[i]));
+        // Thicker lines on paper: strokes beside the first, shifted up and down by 2 dots each.
+        for (int k = 0; k < std::max(l.staerke, 1); ++k) {
+            const int d = (k % 2 == 0 ? 1 : -1) * 2 * ((k + 1) / 2);
+            LinieImRahmen(c, r, r.links, r.unten + d, l.xLinienende, yEnde + d, gestrichelt ? l.strich : 0, l.luecke);
+        }
     }
 }
 
+// Where each drawn line of a side ends inside the box, by gear; none above the top edge.
+std::array<std::optional<int>, 6> Linienenden(const Diagrammlage& l, const SeitenWerte& s,
+                                               const std::array<bool, 6>& sichtbar) {
+    std::array<std::optional<int>, 6> enden{};
+    if (!s.gueltig) return enden;
+    for (std::size_t i = 0; i < 6; ++i) {
+        if (!sichtbar[i] || !s.VDiagramm[i]) continue;
+        const int y = Y(l, static_cast<long double>(*s.VDiagramm[i]));
+        if (y >= l.rahmen.oben && l.xLinienende <= l.rahmen.rechts + 1) enden[i] = y;
+    }
+    return enden;
+}
+
+void Gangnummern(Canvas& c, const Diagrammlage& l, const VergleichsErgebnis& e) {
+    const auto a = Linienenden(l, e.A, e.GangSichtbar);
+    const auto b = e.B ? Linienenden(l, *e.B, e.GangSichtbar) : std::array<std::optional<int>, 6>{};
+    std::vector<int> belegt;
+    const auto schreiben = [&](std::size_t i, int y) {
+        for (int frei : belegt)
+            if (std::abs(frei - y) < l.gangnummerAbstand) return;
+        belegt.push_back(y);
+        c.TextOut(l.xLinienende + l.gangnummerVersatz.x, y + l.gangnummerVersatz.y, IntToStr(static_cast<int>(i) + 1));
+    };
+    for (std::size_t i = 0; i < 6; ++i)
+        if (a[i]) schreiben(i, *a[i]);
+    for (std::size_t i = 0; i < 6; ++i)
+        if (b[i]) schreiben(i, *b[i]);
+}
+
+void Schaltmarke(Canvas& c, const Diagrammlage& l, std::int32_t drehzahl, bool gestrichelt) {
+    const Rahmen& r = l.rahmen;
+    const int x = X(l, drehzahl);
+    if (drehzahl <= 0 || x > r.rechts) return;
+    c.StiftFarbe(Schaltmarkenfarbe);
+    LinieImRahmen(c, r, x, r.oben, x, r.unten + 1, gestrichelt ? l.strich : 0, l.luecke);
+}
+
 void Skalen(Canvas& c, const Diagrammlage& l) {
-    for (int kmh = 350; kmh >= 0; kmh -= l.kmhSchritt) c.TextOut(l.kmhSpalte, Y(l, kmh) - l.kmhVersatz, IntToStr(kmh));
+    for (int kmh = l.kmhOben; kmh >= 0; kmh -= l.kmhSchritt) c.TextOut(l.kmhSpalte, Y(l, kmh) - l.kmhVersatz, IntToStr(kmh));
     for (int k = 0; k <= 16; ++k)
         c.TextOut(X(l, 1000.0L * k) + l.upmVersatz.x, l.rahmen.unten + l.upmVersatz.y, IntToStr(k));
     c.TextOut(l.kmhTitel.x, l.kmhTitel.y, "km/h");
@@ -63,17 +108,30 @@ void Skalen(Canvas& c, const Diagrammlage& l) {
 }
 
 void Legende(Canvas& c, const Diagrammlage& l, const VergleichsErgebnis& e) {
-    const auto zeile = [&](int nummer, const std::string& text, bool gestrichelt) {
-        const int y = l.legende.y + nummer * l.legendenZeile;
+    // Row n of the legend: below the titles, or in the second column.
+    const auto ort = [&](int nummer) {
+        if (l.legendenSpalte > 0 && nummer >= 2) return Punkt{l.legende.x + l.legendenSpalte, l.legende.y + (nummer - 2) * l.legendenZeile};
+        return Punkt{l.legende.x, l.legende.y + nummer * l.legendenZeile};
+    };
+    const auto zeile = [&](int nummer, const std::string& text, bool gestrichelt, Farbe farbe) {
+        const Punkt p = ort(nummer);
+        const int y = p.y;
         const int mitte = y + l.musterMitte;
-        const Rahmen muster{l.legende.x, mitte, l.legende.x + l.musterLaenge, mitte};
-        c.StiftFarbe(farben::Schwarz);
+        const Rahmen muster{p.x, mitte, p.x + l.musterLaenge, mitte};
+        c.StiftFarbe(farbe);
         LinieImRahmen(c, muster, muster.links, mitte, muster.rechts + 1, mitte, gestrichelt ? l.strich : 0,
                       l.luecke);
         c.TextOut(muster.rechts + l.textAbstand, y, text);
     };
-    zeile(0, "A: " + e.A.Name, false);
-    if (e.B) zeile(1, "B: " + e.B->Name, true);
+    zeile(0, "A: " + e.A.Name, false, farben::Schwarz);
+    if (e.B) zeile(1, "B: " + e.B->Name, true, farben::Schwarz);
+    int nummer = e.B || l.legendenSpalte > 0 ? 2 : 1;
+    const Punkt erklaerung = ort(nummer++);
+    c.TextOut(erklaerung.x, erklaerung.y,
+              e.B ? "Farbe und Zahl am Linienende: Gang; durchgezogen A, gestrichelt B"
+                  : "Farbe und Zahl am Linienende: Gang");
+    const bool marken = (e.A.gueltig && e.A.Schaltpunkt > 0) || (e.B && e.B->gueltig && e.B->Schaltpunkt > 0);
+    if (marken) zeile(nummer, "Schaltmarke", false, Schaltmarkenfarbe);
 }
 
 }  // namespace
@@ -112,27 +170,59 @@ Diagrammlage PapierLage(int oben) {
     l.musterLaenge = 120;
     l.musterMitte = 17;
     l.textAbstand = 30;
+    l.kmhStufen = 14;
+    l.legendenSpalte = 1000;
+    l.gangnummerVersatz = {15, -17};
+    l.gangnummerAbstand = 40;
+    return l;
+}
+
+Diagrammlage AufSeitenSkaliert(Diagrammlage l, const VergleichsErgebnis& e) {
+    std::int64_t hoechste = 0;
+    for (const SeitenWerte* s : {&e.A, e.B ? &*e.B : nullptr}) {
+        if (!s || !s->gueltig) continue;
+        for (std::size_t i = 0; i < 6; ++i)
+            if (e.GangSichtbar[i] && s->VDiagramm[i]) hoechste = std::max(hoechste, *s->VDiagramm[i]);
+    }
+    if (hoechste <= 0) return l;
+    int schritt = 100;
+    for (const int s : {10, 20, 25, 50, 100}) {
+        if ((hoechste + s - 1) / s <= l.kmhStufen) {
+            schritt = s;
+            break;
+        }
+    }
+    const std::int64_t stufen = std::max<std::int64_t>((hoechste + schritt - 1) / schritt, 1);
+    l.kmhOben = static_cast<int>(stufen * schritt);
+    l.kmhSchritt = schritt;
+    l.punkteProKmh = static_cast<long double>(l.rahmen.unten - l.rahmen.oben) / l.kmhOben;
+    l.gitterY = static_cast<double>(l.punkteProKmh * schritt / 2);
     return l;
 }
 
 void VergleichsdiagrammZeichnen(Canvas& c, const Diagrammlage& l, const VergleichsErgebnis& e) {
     Gitter(c, l);
+    const bool mitA = e.A.gueltig;
+    const bool mitB = e.B && e.B->gueltig;
 
     // B's zone first, so that A's outline stays whole where both lie; B's edge is dashed later.
     std::optional<int> randB;
-    if (e.B) randB = RoterBereichZeichnen(c, l, e.B->RoterBereich, farben::Rot);
-    RoterBereichZeichnen(c, l, e.A.RoterBereich, l.rand);
+    if (mitB) randB = RoterBereichZeichnen(c, l, e.B->RoterBereich, farben::Rot);
+    if (mitA) RoterBereichZeichnen(c, l, e.A.RoterBereich, l.rand);
     if (randB) {
         c.StiftFarbe(l.rand);
         LinieImRahmen(c, l.rahmen, *randB, l.rahmen.oben, *randB, l.rahmen.unten + 1, l.strich, l.luecke);
     }
+    if (mitA) Schaltmarke(c, l, e.A.Schaltpunkt, false);
+    if (mitB) Schaltmarke(c, l, e.B->Schaltpunkt, true);
 
-    GangLinien(c, l, e.A, e.GangSichtbar, false);
-    if (e.B) GangLinien(c, l, *e.B, e.GangSichtbar, true);
+    if (mitA) GangLinien(c, l, e.A, e.GangSichtbar, false);
+    if (mitB) GangLinien(c, l, *e.B, e.GangSichtbar, true);
 
     // Texts stand on the chart and its margin without a background of their own.
     c.PinselStil(Pinselstil::Kreuzschraffur);
     Skalen(c, l);
+    Gangnummern(c, l, e);
     Legende(c, l, e);
 }
 

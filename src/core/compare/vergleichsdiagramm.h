@@ -15,14 +15,18 @@ struct Punkt {
 // Where and at which scale the chart is drawn. The box's bottom-left corner is 0 rpm and 0 km/h.
 struct Diagrammlage {
     Rahmen rahmen;
-    long double upmProPunkt = 28;  // engine speed per pixel across
-    int punkteProKmh = 1;          // pixels per km/h up
+    long double upmProPunkt = 28;    // engine speed per pixel across
+    long double punkteProKmh = 1;    // pixels per km/h up
+    int kmhOben = 350;               // km/h at the box's top edge
     int xLinienende = 570;         // x where every gear line ends, at the height of its VDiagramm
     Farbe gitter = farben::Weiss;
     Farbe rand = farben::Schwarz;  // outline of the red zones, legend samples
     double gitterX = 17.8;         // pixels between vertical grid lines
-    int gitterY = 25;              // pixels between horizontal grid lines
+    double gitterY = 25;           // pixels between horizontal grid lines, from the top edge down
     int strich = 6, luecke = 4;    // B's dashes
+    int staerke = 1;               // strokes side by side for each gear line, 2 pixels apart
+    // At most this many speed steps up the scale when it is fitted to the set-ups shown.
+    int kmhStufen = 7;
     // Scales outside the box: a speed label every kmhSchritt km/h at x kmhSpalte, each placed
     // kmhVersatz above its grid line; rpm labels 0 to 16 thousand, versatz from their point.
     int kmhSchritt = 50, kmhSpalte = 0, kmhVersatz = 6;
@@ -31,7 +35,21 @@ struct Diagrammlage {
     // Legend: two rows from its top-left corner, a line sample before each title.
     Punkt legende;
     int legendenZeile = 16, musterLaenge = 24, musterMitte = 6, textAbstand = 6;
+    // Rows after the titles go into a second column this far right; 0: below the titles.
+    int legendenSpalte = 0;
+    // The gear number beside the end of each line, right of the box; B's only where it stands
+    // clear of A's.
+    Punkt gangnummerVersatz{4, -6};
+    int gangnummerAbstand = 12;
 };
+
+// Colour of the shift marks drawn in the chart (A solid, B dashed).
+inline constexpr Farbe Schaltmarkenfarbe = farben::Blau;
+
+// The same chart with its speed scale fitted to the set-ups shown: the highest line end (both
+// sides, ticked gears) rounded up to a whole number of round steps (10, 20, 25, 50 or 100 km/h;
+// the smallest that needs no more than kmhStufen), the grid every half step.
+Diagrammlage AufSeitenSkaliert(Diagrammlage lage, const VergleichsErgebnis& ergebnis);
 
 // The main chart's scales (28 rpm and 1 km/h per pixel, 571 x 351 pixels) with the chart's
 // top-left corner at (links, oben); scales and titles in the margin left and below, the legend in
@@ -42,8 +60,10 @@ Diagrammlage BildschirmLage(int links, int oben);
 // the chart's top edge at y oben; the legend below the rpm scale.
 Diagrammlage PapierLage(int oben);
 
-// Grid, the red zones (B's, then A's), A's gear lines, B's dashed gear lines, the edge of B's red
-// zone dashed, then scales and legend. Only ticked gears that exist are drawn.
+// Grid, the red zones (B's, then A's), the shift marks, A's gear lines, B's dashed gear lines, the
+// edge of B's red zone dashed, then scales, gear numbers and legend (titles, a line on what colour
+// and dashes mean, the shift mark's sample). Only ticked gears that exist are drawn, only sides
+// that could be computed.
 void VergleichsdiagrammZeichnen(Canvas& canvas, const Diagrammlage& lage, const VergleichsErgebnis& ergebnis);
 
 }  // namespace tarvolin

@@ -1,5 +1,7 @@
 #include "core/finder/suchausdruck.h"
 
+#include <iterator>
+
 #include "core/finder/tabelle.h"
 #include "core/print/seitenrahmen.h"
 
@@ -8,11 +10,10 @@ namespace tarvolin {
 namespace {
 
 constexpr int Links = 200, Wertzeile = 250, Zeilenabstand = 50;
-// Left edge of each column; the widest texts of a column fit before the next at 8 points, 300 dpi.
-constexpr int Spalten[Suchspaltentitel.size()] = {200, 320, 510, 690, 950, 1220, 1490, 1700, 1920};
+constexpr std::size_t Spaltenzahl = std::size(SuchDruckSpalten);
 
 void Zeile(Canvas& c, int y, const std::vector<std::string>& zellen) {
-    for (std::size_t i = 0; i < zellen.size() && i < Suchspaltentitel.size(); ++i) c.TextOut(Spalten[i], y, zellen[i]);
+    for (std::size_t i = 0; i < zellen.size() && i < Spaltenzahl; ++i) c.TextOut(SuchDruckSpalten[i], y, zellen[i]);
 }
 
 }  // namespace
@@ -28,9 +29,29 @@ void SuchSeiteZeichnen(Canvas& c, const SuchAusdruck& a) {
         y += Zeilenabstand;
     }
     c.TextOut(Wertzeile, y, a.Ziel);
-    y += 2 * Zeilenabstand;
+    y += Zeilenabstand;
+    // A long line (a target outside the range) goes onto two lines after its first sentence.
+    const std::size_t satzende = a.Meldung.find(". ");
+    if (a.Meldung.size() > 90 && satzende != std::string::npos) {
+        c.TextOut(Wertzeile, y, a.Meldung.substr(0, satzende + 1));
+        y += Zeilenabstand;
+        c.TextOut(Wertzeile, y, a.Meldung.substr(satzende + 2));
+    } else if (!a.Meldung.empty()) {
+        c.TextOut(Wertzeile, y, a.Meldung);
+    }
+    y += Zeilenabstand;
 
-    Zeile(c, y, std::vector<std::string>(Suchspaltentitel.begin(), Suchspaltentitel.end()));
+    // Titles in two lines, the words after the first space in the second: the page is narrower
+    // than eleven one-line titles.
+    std::vector<std::string> oben, unten;
+    for (const std::string& titel : a.Spaltentitel) {
+        const std::size_t leer = titel.find(' ');
+        oben.push_back(titel.substr(0, leer));
+        unten.push_back(leer == std::string::npos ? std::string() : titel.substr(leer + 1));
+    }
+    Zeile(c, y, oben);
+    y += Zeilenabstand;
+    Zeile(c, y, unten);
     y += Zeilenabstand;
     for (const auto& zeile : a.Zeilen) {
         Zeile(c, y, zeile);

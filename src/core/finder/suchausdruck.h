@@ -15,11 +15,17 @@ struct SuchAusdruck {
     // Caption and text of each input, in the window's order.
     std::vector<std::pair<std::string, std::string>> Eingaben;
     std::string Ziel;  // the chosen target with its caption
+    std::string Meldung;  // the line the window shows under its inputs, empty for none
+    std::vector<std::string> Spaltentitel;         // as the window's table shows them
     std::vector<std::vector<std::string>> Zeilen;  // the table's rows, cells as shown
 };
 
+// Left edges of the table's columns on paper.
+inline constexpr int SuchDruckSpalten[] = {200, 340, 530, 710, 890, 1020, 1140, 1300, 1490, 1650, 1790};
+
 // Header, "Ritzelsuche " + title at y 400, footer; the inputs from y 500, 50 dots apart, the
-// target below them, then the column titles and the rows, 50 dots apart.
+// target and the window's line below them (a long one in two lines), then the column titles in two
+// lines (split at their first space) and the rows, 50 dots apart.
 void SuchSeiteZeichnen(Canvas& canvas, const SuchAusdruck& a);
 
 }  // namespace tarvolin

@@ -25,11 +25,19 @@ void BereichPruefen(int von, int bis, const char* name) {
 void Pruefen(const SuchEingabe& e) {
     if (e.ritzel < ZaehneMin || e.kettenrad < ZaehneMin)
         throw Fehler("Ritzel und Kettenrad brauchen mindestens einen Zahn.");
-    BereichPruefen(e.ritzelVon, e.ritzelBis, "Ritzel");
-    BereichPruefen(e.kettenradVon, e.kettenradBis, "Kettenrad");
+    if (e.ritzelListe.empty()) BereichPruefen(e.ritzelVon, e.ritzelBis, "Ritzel");
+    if (e.kettenradListe.empty()) BereichPruefen(e.kettenradVon, e.kettenradBis, "Kettenrad");
+    for (const auto* liste : {&e.ritzelListe, &e.kettenradListe})
+        for (int z : *liste)
+            if (z < ZaehneMin || z > ZaehneMax)
+                throw Fehler("Eine Zähnezahl der Liste muss von " + std::to_string(ZaehneMin) + " bis " +
+                             std::to_string(ZaehneMax) + " reichen.");
     if (e.grenzeMm < 0) throw Fehler("Die Grenze der Achsverschiebung kann nicht negativ sein.");
     if (e.kette && (e.kette->glieder <= 0 || e.kette->gliedlaenge <= 0))
         throw Fehler("Kettenlänge und Gliedlänge müssen größer als 0 sein.");
+    if (e.ketteBehalten && !e.kette)
+        throw Fehler("Für „heutige Kette behalten“ bitte die heutige Kettenlänge eingeben.");
+    if (e.reisetempo < 0) throw Fehler("Das Reisetempo kann nicht negativ sein.");
 }
 
 // The top gear's overall ratio as the main window shows it (3 decimals) and computes on with.
@@ -44,32 +52,54 @@ struct Kettenbasis {
     double achsabstand;  // links
 };
 
-KettenBedarf KetteFuer(const Kettenbasis& basis, int ritzel, int kettenrad, double grenzeMm) {
+// Axle shift in mm when a chain of `glieder` links runs on the pair; nothing when it cannot close.
+std::optional<double> Verschiebung(const Kettenbasis& basis, double R1, double R2, double glieder) {
+    try {
+        const double abstand = Abstand(R1, R2, glieder, basis.kette.durchhang);
+        return AlsDouble((Ext(abstand) - Ext(basis.achsabstand)) * Ext(basis.kette.gliedlaenge) * Ext(10.0L));
+    } catch (const KetteSchliesstNicht&) {
+    } catch (const EMathError&) {
+        // Equal sprockets: the open-belt iteration has no answer for them.
+    }
+    return std::nullopt;
+}
+
+KettenBedarf KetteFuer(const Kettenbasis& basis, int ritzel, int kettenrad, double grenzeMm, bool behalten) {
     const HeutigeKette& k = basis.kette;
     const double R1 = Teilkreisradius(ritzel), R2 = Teilkreisradius(kettenrad);
     KettenBedarf bedarf;
-    // The even chain at today's distance, truncated as the chain tool does.
+    bedarf.verschiebungHeuteMm = Verschiebung(basis, R1, R2, k.glieder);
     try {
-        const double laenge = Laenge(R1, R2, basis.achsabstand, k.durchhang);
-        const double gerade = AlsDouble(Ext(std::trunc((Ext(laenge) / Ext(2.0L)).wert())) * Ext(2.0L));
-        bedarf.glieder = gerade;
-        bedarf.mehrGlieder = AlsDouble(Ext(gerade) - Ext(k.glieder));
+        bedarf.noetig = Laenge(R1, R2, basis.achsabstand, k.durchhang);
     } catch (const EMathError&) {
         // The sprockets differ by more than today's axle distance: no chain fits there.
     }
-    // Today's chain on the pair.
-    try {
-        const double abstand = Abstand(R1, R2, k.glieder, k.durchhang);
-        bedarf.verschiebungMm =
-            AlsDouble((Ext(abstand) - Ext(basis.achsabstand)) * Ext(k.gliedlaenge) * Ext(10.0L));
-        bedarf.zuWeit = std::fabs(*bedarf.verschiebungMm) > grenzeMm;
-    } catch (const KetteSchliesstNicht&) {
-        bedarf.schliesstNicht = true;
-    } catch (const EMathError&) {
-        // Equal sprockets: the open-belt iteration has no answer for them.
-        bedarf.schliesstNicht = true;
+
+    if (behalten) {
+        bedarf.glieder = k.glieder;
+        bedarf.verschiebungMm = bedarf.verschiebungHeuteMm;
+    } else if (bedarf.noetig) {
+        // The two even lengths around the needed one; the one that leaves the axle nearer today's
+        // place wins, whichever way it is rounded.
+        const double unten = AlsDouble(Ext(std::floor((Ext(*bedarf.noetig) / Ext(2.0L)).wert())) * Ext(2.0L));
+        for (const double glieder : {unten, unten + 2}) {
+            if (glieder <= 0) continue;
+            const std::optional<double> mm =
+                glieder == k.glieder ? bedarf.verschiebungHeuteMm : Verschiebung(basis, R1, R2, glieder);
+            if (mm && (!bedarf.verschiebungMm || std::fabs(*mm) < std::fabs(*bedarf.verschiebungMm))) {
+                bedarf.glieder = glieder;
+                bedarf.verschiebungMm = mm;
+            }
+        }
     }
-    if (!bedarf.glieder) bedarf.schliesstNicht = true;
+    if (!bedarf.glieder || !bedarf.verschiebungMm) {
+        bedarf.glieder.reset();
+        bedarf.verschiebungMm.reset();
+        bedarf.schliesstNicht = true;
+        return bedarf;
+    }
+    bedarf.mehrGlieder = AlsDouble(Ext(*bedarf.glieder) - Ext(k.glieder));
+    bedarf.zuWeit = std::fabs(*bedarf.verschiebungMm) > grenzeMm;
     return bedarf;
 }
 
@@ -77,6 +107,18 @@ KettenBedarf KetteFuer(const Kettenbasis& basis, int ritzel, int kettenrad, doub
 double Kettenaenderung(const Treffer& t) {
     if (!t.kette || !t.kette->mehrGlieder) return t.kette ? 1e300 : 0.0;
     return std::fabs(*t.kette->mehrGlieder);
+}
+
+std::vector<int> Zaehne(const std::vector<int>& liste, int von, int bis) {
+    if (!liste.empty()) {
+        std::vector<int> z = liste;
+        std::sort(z.begin(), z.end());
+        z.erase(std::unique(z.begin(), z.end()), z.end());
+        return z;
+    }
+    std::vector<int> z;
+    for (int n = von; n <= bis; ++n) z.push_back(n);
+    return z;
 }
 
 }  // namespace
@@ -100,39 +142,89 @@ SuchErgebnis RitzelSuchen(const SuchEingabe& e) {
 
     const double sekundaerHeute = AlsDouble(Ext(e.kettenrad) / Ext(e.ritzel));
     const double q = AlsDouble(Ext(1.0L) - Ext(e.schlupf) / Ext(100.0L));
+    const Ext mmJeMinute = Ext(e.umfang) * Ext(Minuten) * Ext(MmJeKm);  // km/h per rpm at the wheel
+    const auto vmax = [&](double sekundaer) {
+        return Ext(e.roterBereich) / Ext(GesamtLetzterGang(e, sekundaer)) * mmJeMinute * Ext(q);
+    };
+    ergebnis.vmaxHeute = RoundEven(vmax(sekundaerHeute).wert());
 
+    const std::vector<int> ritzelZaehne = Zaehne(e.ritzelListe, e.ritzelVon, e.ritzelBis);
+    const std::vector<int> kettenradZaehne = Zaehne(e.kettenradListe, e.kettenradVon, e.kettenradBis);
     std::vector<Treffer> alle;
-    alle.reserve(static_cast<std::size_t>((e.ritzelBis - e.ritzelVon + 1) * (e.kettenradBis - e.kettenradVon + 1)));
-    for (int ritzel = e.ritzelVon; ritzel <= e.ritzelBis; ++ritzel) {
-        for (int kettenrad = e.kettenradVon; kettenrad <= e.kettenradBis; ++kettenrad) {
+    alle.reserve(ritzelZaehne.size() * kettenradZaehne.size());
+    for (const int ritzel : ritzelZaehne) {
+        for (const int kettenrad : kettenradZaehne) {
             Treffer t;
             t.ritzel = ritzel;
             t.kettenrad = kettenrad;
             t.sekundaer = AlsDouble(Ext(kettenrad) / Ext(ritzel));
             t.aenderung = AlsDouble((Ext(t.sekundaer) / Ext(sekundaerHeute) - Ext(1.0L)) * Ext(100.0L));
-            const long double g = GesamtLetzterGang(e, t.sekundaer);
-            const Ext v = Ext(e.roterBereich) / Ext(g) * Ext(e.umfang) * Ext(Minuten) * Ext(MmJeKm) * Ext(q);
+            const Ext v = vmax(t.sekundaer);
             t.vmaxGenau = AlsDouble(v);
             t.vmax = RoundEven(v.wert());
+            t.vmaxAenderung = t.vmax - ergebnis.vmaxHeute;
             t.abstand = std::fabs(e.zielart == Zielart::Aenderung ? t.aenderung - e.ziel : t.vmaxGenau - e.ziel);
             alle.push_back(t);
         }
     }
     ergebnis.geprueft = static_cast<int>(alle.size());
+    if (!alle.empty()) {
+        const auto wert = [&e](const Treffer& t) { return e.zielart == Zielart::Aenderung ? t.aenderung : t.vmaxGenau; };
+        const auto [kleinster, groesster] =
+            std::minmax_element(alle.begin(), alle.end(), [&](const Treffer& a, const Treffer& b) { return wert(a) < wert(b); });
+        ergebnis.zielMin = wert(*kleinster);
+        ergebnis.zielMax = wert(*groesster);
+        ergebnis.ausserhalb = e.ziel < ergebnis.zielMin || e.ziel > ergebnis.zielMax;
+    }
 
-    // The chain only for the pairs that can make the list: those within the twelfth distance.
     const auto naeher = [](const Treffer& a, const Treffer& b) { return a.abstand < b.abstand; };
     std::vector<Treffer> kandidaten;
-    if (alle.size() > static_cast<std::size_t>(Trefferzahl)) {
-        std::nth_element(alle.begin(), alle.begin() + (Trefferzahl - 1), alle.end(), naeher);
-        const double grenze = alle[Trefferzahl - 1].abstand;
-        for (const Treffer& t : alle)
-            if (t.abstand <= grenze) kandidaten.push_back(t);
+    if (e.ketteBehalten) {
+        // Closest first until twelve pairs that today's chain fits are found (and any that tie
+        // with the twelfth).
+        std::sort(alle.begin(), alle.end(), naeher);
+        // The chain grows by at most two links per link of axle distance: a pair that needs more
+        // than twice the allowed shift (with room to spare) away from today's length cannot take
+        // today's chain, and its axle distance need not be iterated.
+        const double spielraum = 3 * e.grenzeMm / (10 * e.kette->gliedlaenge) + 0.01;
+        for (Treffer& t : alle) {
+            if (kandidaten.size() >= static_cast<std::size_t>(Trefferzahl) &&
+                t.abstand > kandidaten.back().abstand)
+                break;
+            try {
+                const double noetig = Laenge(Teilkreisradius(t.ritzel), Teilkreisradius(t.kettenrad),
+                                             basis->achsabstand, e.kette->durchhang);
+                if (std::fabs(noetig - e.kette->glieder) > spielraum) continue;
+            } catch (const EMathError&) {
+                continue;  // no chain at all fits at today's distance
+            }
+            t.kette = KetteFuer(*basis, t.ritzel, t.kettenrad, e.grenzeMm, true);
+            if (t.kette->schliesstNicht || t.kette->zuWeit) continue;
+            kandidaten.push_back(t);
+        }
+        ergebnis.passendeKette = static_cast<int>(kandidaten.size());
     } else {
-        kandidaten = alle;
+        // The chain only for the pairs that can make the list: those within the twelfth distance.
+        if (alle.size() > static_cast<std::size_t>(Trefferzahl)) {
+            std::nth_element(alle.begin(), alle.begin() + (Trefferzahl - 1), alle.end(), naeher);
+            const double grenze = alle[Trefferzahl - 1].abstand;
+            for (const Treffer& t : alle)
+                if (t.abstand <= grenze) kandidaten.push_back(t);
+        } else {
+            kandidaten = alle;
+        }
+        if (basis)
+            for (Treffer& t : kandidaten) t.kette = KetteFuer(*basis, t.ritzel, t.kettenrad, e.grenzeMm, false);
     }
-    if (basis)
-        for (Treffer& t : kandidaten) t.kette = KetteFuer(*basis, t.ritzel, t.kettenrad, e.grenzeMm);
+
+    // Engine speed in the last gear at the cruising speed, as the main window turns a speed into
+    // rpm: the ratio stretched by the slip, rounded to 10 rpm.
+    for (Treffer& t : kandidaten) {
+        const Ext g(GesamtLetzterGang(e, t.sekundaer));
+        const double gestreckt = AlsDouble(g * ((Ext(1.0L) - Ext(q)) + Ext(1.0L)));
+        const Ext n = Ext(e.reisetempo) / mmJeMinute * Ext(gestreckt);
+        t.drehzahlReise = RoundEven((n / Ext(10.0L)).wert()) * 10;
+    }
 
     std::sort(kandidaten.begin(), kandidaten.end(), [](const Treffer& a, const Treffer& b) {
         if (a.abstand != b.abstand) return a.abstand < b.abstand;

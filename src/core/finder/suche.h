@@ -1,7 +1,8 @@
 #pragma once
 // The sprocket finder: every front/rear pair of two tooth ranges, ranked by how close it comes to
 // a target (a change of the secondary ratio in per cent, or a top speed in the last gear), with
-// the chain each pair needs at today's axle distance.
+// the chain each pair needs at today's axle distance, its top-speed change and its engine speed at
+// a cruising speed.
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -33,19 +34,29 @@ struct SuchEingabe {
     double ziel = 0;
     int ritzelVon = 12, ritzelBis = 20;
     int kettenradVon = 30, kettenradBis = 60;
+    // The sprockets the rider has: when a list is not empty it takes the place of its range.
+    std::vector<int> ritzelListe, kettenradListe;
     double grenzeMm = 20;  // an axle shift beyond this is marked
+    // Only pairs that today's chain fits within the allowed shift, each shown with today's chain.
+    bool ketteBehalten = false;
+    double reisetempo = 130;  // km/h; the engine speed in the last gear at this speed is shown
 };
 
 // The chain of one pair, measured against today's chain and axle distance.
 struct KettenBedarf {
-    // Even links the pair needs at today's axle distance, and how many that is more (+) or less (-)
-    // than today's chain; nothing when the pair does not fit at today's distance at all.
+    // Links the pair needs at today's axle distance (unrounded); nothing when the sprockets differ
+    // by more than that distance.
+    std::optional<double> noetig;
+    // The chain proposed for the pair: of the two even lengths around the needed one, the one that
+    // puts the axle closest to today's place (today's chain itself with ketteBehalten), and how many
+    // links that is more (+) or less (-) than today's chain.
     std::optional<double> glieder;
     std::optional<double> mehrGlieder;
-    // Axle shift in mm with today's chain (+: the wheel goes back); nothing when it cannot close.
+    // Axle shift in mm with the proposed chain (+: the wheel goes back), and with today's chain.
     std::optional<double> verschiebungMm;
-    bool schliesstNicht = false;  // today's chain cannot close around the pair (or is not computable)
-    bool zuWeit = false;          // the shift is beyond the limit
+    std::optional<double> verschiebungHeuteMm;
+    bool schliesstNicht = false;  // no proposed chain closes around the pair (or none is computable)
+    bool zuWeit = false;          // the shift with the proposed chain is beyond the limit
 };
 
 struct Treffer {
@@ -54,6 +65,8 @@ struct Treffer {
     double aenderung = 0;       // per cent against today's secondary ratio
     double vmaxGenau = 0;       // km/h in the top gear, unrounded
     std::int64_t vmax = 0;      // the same, rounded as the main window shows it
+    std::int64_t vmaxAenderung = 0;  // km/h, the shown top speed against today's shown one
+    std::int64_t drehzahlReise = 0;  // rpm in the last gear at the cruising speed, to 10 rpm
     double abstand = 0;         // distance to the target, in the target's unit
     std::optional<KettenBedarf> kette;
 };
@@ -62,6 +75,12 @@ struct SuchErgebnis {
     std::vector<Treffer> treffer;  // the closest first, at most `Trefferzahl`
     int geprueft = 0;              // pairs looked at
     std::optional<double> achsabstandHeute;  // links, when today's chain is given
+    std::int64_t vmaxHeute = 0;              // today's pair's top speed as shown
+    // The values of the target's kind the pairs of the search range reach (per cent or km/h), and
+    // whether the target lies outside them.
+    double zielMin = 0, zielMax = 0;
+    bool ausserhalb = false;
+    int passendeKette = 0;  // with ketteBehalten: pairs that today's chain fits
 };
 
 inline constexpr int Trefferzahl = 12;
@@ -70,7 +89,8 @@ inline constexpr int ZaehneMin = 1, ZaehneMax = 200;
 
 // Ranks every pair of the ranges. Pairs at the same distance keep the one with the smaller chain
 // change first, then the smaller front sprocket. Throws Fehler with a German message when the
-// input describes no drive (a range the wrong way round, no teeth, today's chain cannot close)
+// input describes no drive (a range the wrong way round, no teeth, today's chain cannot close,
+// ketteBehalten without a chain, a negative cruising speed)
 // and EMathError for a computation that fails as the main window's would.
 SuchErgebnis RitzelSuchen(const SuchEingabe& eingabe);
 

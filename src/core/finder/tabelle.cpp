@@ -42,8 +42,12 @@ SuchEingabe SuchEingabeLesen(const SuchTexte& t, const Regionaleinstellungen& re
         // The chain tool's fields start at 0: no chain given.
         if (glieder != 0) e.kette = HeutigeKette{glieder, reell(t.Gliedlaenge), reell(t.Durchhang)};
     }
+    e.ritzelListe = ZahnListeLesen(t.RitzelListe, "Ritzel, die ich habe");
+    e.kettenradListe = ZahnListeLesen(t.KettenradListe, "Kettenräder, die ich habe");
+    e.ketteBehalten = t.KetteBehalten;
+    e.reisetempo = reell(t.Reisetempo);
     e.zielart = t.zielart;
-    if (Leer(t.Ziel)) throw Fehler("Bitte ein Ziel eingeben.");
+    if (Leer(t.Ziel)) throw KeinZiel();
     e.ziel = reell(t.Ziel);
     e.ritzelVon = StrToInt(t.RitzelVon);
     e.ritzelBis = StrToInt(t.RitzelBis);
@@ -53,6 +57,45 @@ SuchEingabe SuchEingabeLesen(const SuchTexte& t, const Regionaleinstellungen& re
     return e;
 }
 
+std::vector<int> ZahnListeLesen(const std::string& text, const std::string& name) {
+    std::vector<int> zaehne;
+    std::string teil;
+    const auto falsch = [&]() {
+        return Fehler(name + ": „" + teil + "“ ist keine Zähnezahl.");
+    };
+    const auto zahl = [&](const std::string& s) {
+        if (s.empty() || s.size() > 3 || s.find_first_not_of("0123456789") != std::string::npos) throw falsch();
+        return std::stoi(s);
+    };
+    const auto fertig = [&]() {
+        if (teil.empty()) return;
+        const std::size_t strich = teil.find('-', 1);
+        if (strich == std::string::npos) {
+            zaehne.push_back(zahl(teil));
+        } else {
+            const int von = zahl(teil.substr(0, strich)), bis = zahl(teil.substr(strich + 1));
+            if (von > bis) throw falsch();
+            for (int z = von; z <= bis; ++z) zaehne.push_back(z);
+        }
+        teil.clear();
+    };
+    for (const char c : text) {
+        if (c == ',' || c == ';' || c == ' ' || c == '\t')
+            fertig();
+        else
+            teil += c;
+    }
+    fertig();
+    return zaehne;
+}
+
+std::array<std::string, Suchspaltenzahl> Suchspaltentitel(const std::string& reisetempo) {
+    const std::size_t anfang = reisetempo.find_first_not_of(' ');
+    const std::string tempo = anfang == std::string::npos ? "" : reisetempo.substr(anfang);
+    return {"Ritzel", "Kettenrad", "Sekundär", "Änderung (%)", "Vmax (km/h)", "Vmax +/-",
+            "U/min bei " + tempo, "Kette (Glieder)", "Glieder +/-", "Achse (mm)", "Hinweis"};
+}
+
 std::vector<std::string> Trefferzeile(const Treffer& t, double grenzeMm, char trenner) {
     std::vector<std::string> zeile = {
         IntToStr(t.ritzel),
@@ -60,17 +103,41 @@ std::vector<std::string> Trefferzeile(const Treffer& t, double grenzeMm, char tr
         FormatFixed(t.sekundaer, 3, trenner),
         MitVorzeichen(t.aenderung, 2, trenner),
         IntToStr(t.vmax),
+        MitVorzeichen(static_cast<double>(t.vmaxAenderung), 0, trenner),
+        IntToStr(t.drehzahlReise),
         "", "", "", ""};
     if (!t.kette) return zeile;
     const KettenBedarf& k = *t.kette;
-    if (k.glieder) zeile[5] = FormatFixed(*k.glieder, 0, trenner);
-    if (k.mehrGlieder) zeile[6] = MitVorzeichen(*k.mehrGlieder, 0, trenner);
-    if (k.verschiebungMm) zeile[7] = MitVorzeichen(*k.verschiebungMm, 0, trenner);
+    if (k.glieder) zeile[7] = FormatFixed(*k.glieder, 0, trenner);
+    if (k.mehrGlieder) zeile[8] = MitVorzeichen(*k.mehrGlieder, 0, trenner);
+    if (k.verschiebungMm) zeile[9] = MitVorzeichen(*k.verschiebungMm, 0, trenner);
     if (k.schliesstNicht)
-        zeile[8] = "Kette schließt nicht";
+        zeile[10] = "Kette schließt nicht";
     else if (k.zuWeit)
-        zeile[8] = "Achse über " + FloatToStr(grenzeMm, trenner) + " mm";
+        zeile[10] = "Achse über " + FloatToStr(grenzeMm, trenner) + " mm";
     return zeile;
+}
+
+Suchmeldung SuchmeldungFuer(const SuchEingabe& e, const SuchErgebnis& r, char trenner) {
+    const bool prozent = e.zielart == Zielart::Aenderung;
+    const auto wert = [&](double w) {
+        return prozent ? MitVorzeichen(w, 2, trenner) + " %" : IntToStr(RoundEven(w)) + " km/h";
+    };
+    if (r.treffer.empty() && e.ketteBehalten)
+        return {"Die heutige Kette passt zu keinem Paar des Suchbereichs (Achse höchstens " +
+                    FloatToStr(e.grenzeMm, trenner) + " mm verschoben).",
+                true};
+    if (r.ausserhalb && !r.treffer.empty()) {
+        const Treffer& t = r.treffer.front();
+        return {"Das Ziel liegt außerhalb des Suchbereichs: die Paare reichen von " + wert(r.zielMin) + " bis " +
+                    wert(r.zielMax) + ". Am nächsten kommt " + IntToStr(t.ritzel) + "/" + IntToStr(t.kettenrad) +
+                    " mit " + wert(prozent ? t.aenderung : t.vmaxGenau) + ".",
+                true};
+    }
+    std::string text = IntToStr(r.geprueft) + " Paare geprüft, die " + IntToStr(static_cast<std::int64_t>(r.treffer.size())) +
+                       " nächsten gezeigt";
+    if (e.ketteBehalten) text += " (nur mit der heutigen Kette)";
+    return {text + ".", false};
 }
 
 std::string Aenderungswort(const std::string& zielText, char trenner) {

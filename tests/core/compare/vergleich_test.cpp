@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -227,23 +228,33 @@ TEST(Vergleich, ChartValuesLeaveOutMissingGears) {
     EXPECT_EQ(r.B->Name, "18/38, fünf Gänge");
 }
 
+// Which columns a fault blanks: a side's own fields only that side, slip and a typed
+// circumference both sides, the typed speed only the engine speeds.
+enum class Betroffen { A, B, Beide, Tempo };
+
 struct FehlerFall {
     const char* name;
     void (*aendern)(VergleichsEingabe&);
+    Betroffen betroffen;
     std::string text;
 };
 
 const FehlerFall FehlerFaelle[] = {
-    {"TempoKeineZahl", [](VergleichsEingabe& e) { e.Tempo = "abc"; }, "'abc' ist kein gültiger Gleitkommawert"},
-    {"TempoMitPunktBeiKomma", [](VergleichsEingabe& e) { e.Tempo = "62.5"; },
+    {"TempoKeineZahl", [](VergleichsEingabe& e) { e.Tempo = "abc"; }, Betroffen::Tempo,
+     "'abc' ist kein gültiger Gleitkommawert"},
+    {"TempoMitPunktBeiKomma", [](VergleichsEingabe& e) { e.Tempo = "62.5"; }, Betroffen::Tempo,
      "'62.5' ist kein gültiger Gleitkommawert"},
-    {"TempoLeer", [](VergleichsEingabe& e) { e.Tempo = ""; }, "'' ist kein gültiger Gleitkommawert"},
-    {"SchlupfMitKomma", [](VergleichsEingabe& e) { e.Schlupf = "3,5"; }, "'3,5' ist kein gültiger Integerwert"},
-    {"RoterBereichA", [](VergleichsEingabe& e) { e.A.RoterBereich = "11 000"; },
+    {"TempoLeer", [](VergleichsEingabe& e) { e.Tempo = ""; }, Betroffen::Tempo, "Bitte eine Geschwindigkeit eingeben."},
+    {"TempoNegativ", [](VergleichsEingabe& e) { e.Tempo = "-5"; }, Betroffen::Tempo,
+     "Die Geschwindigkeit kann nicht negativ sein."},
+    {"SchlupfMitKomma", [](VergleichsEingabe& e) { e.Schlupf = "3,5"; }, Betroffen::Beide,
+     "'3,5' ist kein gültiger Integerwert"},
+    {"RoterBereichA", [](VergleichsEingabe& e) { e.A.RoterBereich = "11 000"; }, Betroffen::A,
      "'11 000' ist kein gültiger Integerwert"},
-    {"SchaltpunktB", [](VergleichsEingabe& e) { e.B->Schaltpunkt = "7x"; }, "'7x' ist kein gültiger Integerwert"},
-    {"RitzelBNull", [](VergleichsEingabe& e) { e.B->Ritzel = "0"; }, "Gleitkommadivision durch Null"},
-    {"BeideZahnraederBNull", [](VergleichsEingabe& e) { e.B->Ritzel = e.B->Kettenrad = "0"; },
+    {"SchaltpunktB", [](VergleichsEingabe& e) { e.B->Schaltpunkt = "7x"; }, Betroffen::B,
+     "'7x' ist kein gültiger Integerwert"},
+    {"RitzelBNull", [](VergleichsEingabe& e) { e.B->Ritzel = "0"; }, Betroffen::B, "Gleitkommadivision durch Null"},
+    {"BeideZahnraederBNull", [](VergleichsEingabe& e) { e.B->Ritzel = e.B->Kettenrad = "0"; }, Betroffen::B,
      "Ungültige Gleitkommaoperation"},
     // A zero circumference has no engine speed for a road speed.
     {"UmfangNull",
@@ -251,35 +262,134 @@ const FehlerFall FehlerFaelle[] = {
          e.CB_Edit = true;
          e.Umfang = "0";
      },
-     "Gleitkommadivision durch Null"},
+     Betroffen::Tempo, "Gleitkommadivision durch Null"},
 };
 
 class VergleichsFehler : public testing::TestWithParam<FehlerFall> {};
 
-TEST_P(VergleichsFehler, ThrowsThePlatformTextBeforeAnyResult) {
+TEST_P(VergleichsFehler, BlanksOnlyTheColumnsTheFaultFeedsAndSaysWhy) {
+    const FehlerFall& f = GetParam();
     VergleichsEingabe e = Eingabe(Kuerzer());
-    GetParam().aendern(e);
-    try {
-        Vergleichen(e, Komma());
-        ADD_FAILURE() << "no error";
-    } catch (const Fehler& f) {
-        EXPECT_EQ(std::string(f.what()), GetParam().text);
-    }
+    f.aendern(e);
+    const VergleichsErgebnis r = Vergleichen(e, Komma());
+    ASSERT_EQ(r.zeilen.size(), 6u);
+    const Zellen& erste = r.zeilen[0].zellen;
+    // Gear 1 as worked out by hand when nothing is wrong: A 10,982 / 117 / 9370 / 1940,
+    // B 12,880 / 106 / 10850 / 2330.
+    const bool a = f.betroffen == Betroffen::A || f.betroffen == Betroffen::Beide;
+    const bool b = f.betroffen == Betroffen::B || f.betroffen == Betroffen::Beide;
+    const bool tempo = f.betroffen == Betroffen::Tempo;
+    EXPECT_EQ(erste[1], a ? "–" : "10,982");
+    // A zero circumference gives 0 km/h, as in the main window.
+    const bool umfangNull = std::string(f.name) == "UmfangNull";
+    EXPECT_EQ(erste[4], a ? "–" : umfangNull ? "0" : "117");
+    EXPECT_EQ(erste[2], b ? "–" : "12,880");
+    EXPECT_EQ(erste[5], b ? "–" : umfangNull ? "0" : "106");
+    EXPECT_EQ(erste[3], a || b ? "–" : "+17,3 %");
+    EXPECT_EQ(erste[6], a || tempo ? "–" : "9370");
+    EXPECT_EQ(erste[7], b || tempo ? "–" : "10850");
+    EXPECT_EQ(r.FehlerA, a ? f.text : "");
+    EXPECT_EQ(r.FehlerB, b ? f.text : "");
+    EXPECT_EQ(r.FehlerTempo, tempo ? f.text : "");
+    EXPECT_EQ(r.A.gueltig, !a);
+    EXPECT_EQ(r.B->gueltig, !b);
 }
 
 INSTANTIATE_TEST_SUITE_P(Eingaben, VergleichsFehler, testing::ValuesIn(FehlerFaelle),
                          [](const testing::TestParamInfo<FehlerFall>& info) { return std::string(info.param.name); });
 
-TEST(Vergleich, NotesNameTheSpeedsOfBothSides) {
+TEST(Vergleich, NotesSayTheDirectionAndNameTheSpeedsOfBothSides) {
     VergleichsEingabe e = Eingabe(Kuerzer());
-    e.Tempo = "130";
+    e.Tempo = "100";
     EXPECT_EQ(Erlaeuterungen(Vergleichen(e, Komma())),
               (std::vector<std::string>{
+                  "Änderung: B gegenüber A, + = kürzer übersetzt",
                   "Vmax: km/h bei Beginn des roten Bereichs, A 11000 U/min, B 11500 U/min, Gänge 4 bis 6 mit 3% Schlupf",
-                  "U/min: Drehzahl bei 130 km/h, auf 10 U/min gerundet",
+                  "U/min: Drehzahl bei 100 km/h, auf 10 U/min gerundet; km/h: Geschwindigkeit bei 6000 U/min",
                   "Abfall: Drehzahlabfall beim Hochschalten an der Schaltmarke, A 7000 U/min, B 7500 U/min"}));
-    EXPECT_EQ(Erlaeuterungen(Vergleichen(Eingabe(std::nullopt), Komma()))[2],
+    EXPECT_EQ(Erlaeuterungen(Vergleichen(Eingabe(std::nullopt), Komma()))[3],
               "Abfall: Drehzahlabfall beim Hochschalten an der Schaltmarke, A 7000 U/min");
+    e.Tempo = "";
+    e.B->Ritzel = "0";
+    const std::vector<std::string> notizen = Erlaeuterungen(Vergleichen(e, Komma()));
+    EXPECT_EQ(notizen[2], "U/min: keine Werte – Bitte eine Geschwindigkeit eingeben.; km/h: Geschwindigkeit bei 6000 U/min");
+    EXPECT_EQ(notizen.back(), "B ohne Werte: Gleitkommadivision durch Null");
+}
+
+// 130 km/h in gear 1: 130 / (1953 mm x 60e-6) x 10,982 = 12184 rpm, above A's 11000; B's gear 1
+// (12,880, 1979 mm): 130 / 0,11874 x 12,88 = 14101, above its 11500. Gear 2 of A: 7,938 -> 8807.
+TEST(Vergleich, EngineSpeedsAboveTheRedZoneAreMarkedAndNoted) {
+    VergleichsEingabe e = Eingabe(Kuerzer());
+    e.Tempo = "130";
+    const VergleichsErgebnis r = Vergleichen(e, Komma());
+    EXPECT_EQ(r.zeilen[0].zellen[6], "12180*");
+    EXPECT_EQ(r.zeilen[0].zellen[7], "14100*");
+    EXPECT_TRUE(r.zeilen[0].ueberRot[6] && r.zeilen[0].ueberRot[7]);
+    EXPECT_EQ(r.zeilen[1].zellen[6], "8810");
+    EXPECT_FALSE(r.zeilen[1].ueberRot[6]);
+    EXPECT_TRUE(r.ueberRot);
+    EXPECT_EQ(Erlaeuterungen(r).back(), "* Drehzahl über dem roten Bereich");
+    e.Tempo = "100";
+    EXPECT_FALSE(Vergleichen(e, Komma()).ueberRot);
+}
+
+// The road speed at a typed engine speed, as the main window's Vmax: 6000 / G x 1953 x 60e-6,
+// x 0,97 in gears 4 to 6: gear 1 (10,982) 64,02 km/h, gear 6 (4,113) 165,81 km/h.
+TEST(Vergleich, RoadSpeedAtATypedEngineSpeed) {
+    VergleichsEingabe e = Eingabe(FuenfGaenge());
+    const VergleichsErgebnis r = Vergleichen(e, Komma());
+    EXPECT_EQ(r.zeilen[0].tempo[0], "64");
+    EXPECT_EQ(r.zeilen[5].tempo[0], "166");
+    EXPECT_EQ(r.zeilen[5].tempo[1], "–");  // B has no sixth gear
+    e.Drehzahl = "-1";
+    const VergleichsErgebnis negativ = Vergleichen(e, Komma());
+    EXPECT_EQ(negativ.zeilen[0].tempo[0], "–");
+    EXPECT_EQ(negativ.FehlerDrehzahl, "Die Drehzahl kann nicht negativ sein.");
+    EXPECT_EQ(Vergleichen(Eingabe(std::nullopt), Komma()).zeilen[0].tempo[1], "");
+}
+
+TEST(Vergleich, DataSetFileThatCannotBeComparedIsNamed) {
+    const TDatensatz gut = DatensatzLesen(std::filesystem::path(TARVOLIN_TEST_DATA) / "datensatz" / "beispiel.tvn").datensatz;
+    EXPECT_EQ(DatensatzMangel(gut), "");
+    struct Fall {
+        void (*aendern)(TDatensatz&);
+        const char* mangel;
+    };
+    const Fall faelle[] = {
+        {[](TDatensatz& d) { d.Ritzel = 0; }, "Ritzel ist 0"},
+        {[](TDatensatz& d) { d = TDatensatz{}; }, "Ritzel ist 0"},  // a file of no bytes reads as zeros
+        {[](TDatensatz& d) { d.Kettenrad = -3; }, "Kettenrad ist negativ (-3)"},
+        {[](TDatensatz& d) { d.Ritzel = 1684300900; }, "Ritzel ist unmöglich groß (1684300900)"},
+        {[](TDatensatz& d) { d.Gang[2] = std::nan(""); }, "Gang 3 ist keine Zahl"},
+        {[](TDatensatz& d) { d.Primaer = 1e300; }, "Primärübersetzung ist unmöglich groß"},
+        {[](TDatensatz& d) { d.Gang[0] = 0; }, "Gang 1 ist 0"},
+        {[](TDatensatz& d) { d.Gang[5] = 0; }, ""},  // a five-speed box
+    };
+    for (const Fall& f : faelle) {
+        TDatensatz d = gut;
+        f.aendern(d);
+        EXPECT_EQ(DatensatzMangel(d), f.mangel);
+    }
+}
+
+TEST(Vergleich, KeptAGetsATitleWithTheTime) {
+    EXPECT_EQ(GemerktTitel("Suzuki TL 1000 S", "14:07"), "Suzuki TL 1000 S (gemerkt 14:07)");
+    EXPECT_EQ(GemerktTitel("", "14:07"), "A (gemerkt 14:07)");
+}
+
+// Gear 1's cyan darkened for text on the grey table: contrast of at least 4,5 : 1 on (240, 240, 240)
+// by the relative luminance of the sRGB colours; the other gears keep their colours.
+TEST(Vergleich, GearOneTextIsADarkerCyan) {
+    const auto linear = [](double c) {
+        c /= 255;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const auto helligkeit = [&](Farbe f) { return 0.2126 * linear(f.r) + 0.7152 * linear(f.g) + 0.0722 * linear(f.b); };
+    const Farbe text = Gangtextfarbe(1);
+    const double kontrast = (helligkeit(Farbe{240, 240, 240}) + 0.05) / (helligkeit(text) + 0.05);
+    EXPECT_GE(kontrast, 4.5);
+    EXPECT_GT(text.g, text.r);  // still a cyan
+    for (int gang = 2; gang <= 6; ++gang) EXPECT_EQ(Gangtextfarbe(gang), Gangfarben[gang - 1]);
 }
 
 }  // namespace

@@ -53,12 +53,22 @@ TEST(VergleichsSeite, HeaderTitlesTableNotesChartAndFooterInPlace) {
         {200, 900, "6"},
         {570, 900, "–"},
         {1500, 900, "–"},
-        {200, 1030, "Vmax: km/h bei Beginn des roten Bereichs, A 11000 U/min, B 11000 U/min, Gänge 4 bis 6 mit 3% Schlupf"},
-        {200, 1080, "U/min: Drehzahl bei 100 km/h, auf 10 U/min gerundet"},
+        // The road speed at 6000 rpm after the table: gear 1 6000 / 10,982 x 0,11718 = 64 km/h.
+        {2000, 650, "km/h A"},
+        {2150, 650, "km/h B"},
+        {2000, 700, "64"},
+        {200, 1010, "Änderung: B gegenüber A, + = kürzer übersetzt"},
+        {200, 1046, "Vmax: km/h bei Beginn des roten Bereichs, A 11000 U/min, B 11000 U/min, Gänge 4 bis 6 mit 3% Schlupf"},
+        {200, 1082, "U/min: Drehzahl bei 100 km/h, auf 10 U/min gerundet; km/h: Geschwindigkeit bei 6000 U/min"},
         {225, 1230, "km/h"},
+        // The speed scale fitted to A's sixth gear, 441 km/h at 15960 rpm: 0 to 450 in steps of 50.
+        {225, 1280, "450"},
+        {225, 1436, "400"},  // 2700 - 400 x 1400 / 450 = 1455,6, the label 20 dots above
         {1992, 2720, "Drehzahl x 1000"},
         {450, 2800, "A: -Kein Kommentar gefunden-"},
         {450, 2850, "B: Fünfgang"},
+        {1300, 2800, "Farbe und Zahl am Linienende: Gang; durchgezogen A, gestrichelt B"},
+        {1450, 2850, "Schaltmarke"},
         {200, 3050, std::string("Download: ") + Homepage},
         {200, 3100, std::string("Kontakt: ") + KontaktEmail},
     };
@@ -70,8 +80,25 @@ TEST(VergleichsSeite, HeaderTitlesTableNotesChartAndFooterInPlace) {
         EXPECT_TRUE(gefunden);
     }
     // Nothing between the notes and the chart's top label; no text between the legend and the footer.
-    for (const Aufruf& a : c.Zeichnungen()) EXPECT_FALSE(a.y1 > 1130 && a.y1 < 1230) << a.text;
+    for (const Aufruf& a : c.Zeichnungen()) EXPECT_FALSE(a.y1 > 1155 && a.y1 < 1230) << a.text;
     for (const Aufruf& a : c.Texte()) EXPECT_FALSE(a.y1 > 2850 && a.y1 < 3000) << a.text;
+    // The key from colour to gear: a filled square in the gear colour before each row.
+    std::vector<Aufruf> schluessel;
+    for (const Aufruf& r : c.Rechtecke())
+        if (r.stil == Pinselstil::Voll) schluessel.push_back(r);
+    ASSERT_EQ(schluessel.size(), 5u);
+    const int gaenge[] = {1, 2, 4, 5, 6};
+    for (std::size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(schluessel[i].pinsel, Gangfarben[gaenge[i] - 1]);
+        EXPECT_EQ(schluessel[i].x1, 150);
+        EXPECT_EQ(schluessel[i].y1, 706 + 50 * static_cast<int>(i));
+    }
+    // A's gear lines three strokes thick on paper: gear 1 (170 km/h at the right end) towards
+    // (1900, 2700 - 170 x 1400 / 450 + d), d = 0, -2, +2 (the lowest starts where it enters the box).
+    std::vector<int> enden;
+    for (const Aufruf& l : c.Linien(farben::Aqua))
+        if (l.x2 == 1900 && l.x1 < 400) enden.push_back(l.y2);
+    EXPECT_EQ(enden, (std::vector<int>{2171, 2169, 2173}));
 }
 
 TEST(VergleichsSeite, WithoutBTheBLinesStayEmpty) {
@@ -82,7 +109,9 @@ TEST(VergleichsSeite, WithoutBTheBLinesStayEmpty) {
     ASSERT_TRUE(c.TextSuchen("B: "));
     EXPECT_EQ(c.TextSuchen("B: ")->y1, 500);
     EXPECT_EQ(c.TextSuchen("Datei: ")->y1, 450);
-    EXPECT_EQ(c.Rechtecke().size(), 1u) << "only A's red zone";
+    int zonen = 0;
+    for (const Aufruf& r : c.Rechtecke()) zonen += r.stil == Pinselstil::Kreuzschraffur;
+    EXPECT_EQ(zonen, 1) << "only A's red zone";
 }
 
 }  // namespace

@@ -260,5 +260,99 @@ TEST(Vergleichsdiagramm, PaperScalesAsOnTheGearPrintOut) {
     for (const Aufruf& z : c.Rechtecke()) EXPECT_LE(std::max(z.x1, z.x2), 1901);
 }
 
+// A 125 whose sixth gear ends at 180 km/h: on screen the scale runs to 200 in steps of 50 (25
+// would need 8 steps, more than 7), 350 / 200 = 1,75 pixels per km/h, the grid every 25 km/h.
+VergleichsErgebnis Achtelliter() {
+    VergleichsErgebnis e;
+    e.GangSichtbar = {true, true, true, true, true, true};
+    e.A.VDiagramm = {60, 85, 110, 135, 160, 180};
+    e.A.RoterBereich = 10500;
+    e.A.Schaltpunkt = 7000;
+    e.A.Name = "125";
+    SeitenWerte b = e.A;
+    b.VDiagramm = {56, 80, 103, 126, 150, 168};
+    b.Schaltpunkt = 7500;
+    b.Name = "125 kürzer";
+    e.B = b;
+    return e;
+}
+
+TEST(Vergleichsdiagramm, SpeedScaleFittedToTheSetUpsInRoundSteps) {
+    struct Fall {
+        VergleichsErgebnis ergebnis;
+        Diagrammlage lage;
+        int oben, schritt;
+    };
+    const Fall faelle[] = {
+        {Achtelliter(), Bildschirm, 200, 50},
+        // 441 km/h: 50 would need 9 steps, so 100 up to 500; on paper (14 steps) 50 up to 450.
+        {Beispiel(), Bildschirm, 500, 100},
+        {Beispiel(), PapierLage(1300), 450, 50},
+    };
+    for (const Fall& f : faelle) {
+        const Diagrammlage l = AufSeitenSkaliert(f.lage, f.ergebnis);
+        EXPECT_EQ(l.kmhOben, f.oben);
+        EXPECT_EQ(l.kmhSchritt, f.schritt);
+        const int hoehe = f.lage.rahmen.unten - f.lage.rahmen.oben;
+        EXPECT_DOUBLE_EQ(static_cast<double>(l.punkteProKmh), static_cast<double>(hoehe) / f.oben);
+        EXPECT_DOUBLE_EQ(l.gitterY, static_cast<double>(hoehe) / f.oben * f.schritt / 2);
+    }
+    // Only ticked gears count: without gears 5 and 6 the 125 ends at 135 km/h, 140 in steps of 20.
+    VergleichsErgebnis ohne = Achtelliter();
+    ohne.GangSichtbar = {true, true, true, true, false, false};
+    EXPECT_EQ(AufSeitenSkaliert(Bildschirm, ohne).kmhOben, 140);
+    EXPECT_EQ(AufSeitenSkaliert(Bildschirm, ohne).kmhSchritt, 20);
+    // The unfitted layout stays at the main chart's 0 to 350.
+    EXPECT_EQ(Bildschirm.kmhOben, 350);
+}
+
+TEST(Vergleichsdiagramm, FittedLinesReachHighAndCarryTheirGearNumbers) {
+    const VergleichsErgebnis e = Achtelliter();
+    const Diagrammlage l = AufSeitenSkaliert(Bildschirm, e);
+    AufzeichnungsCanvas c;
+    VergleichsdiagrammZeichnen(c, l, e);
+    // A's sixth gear ends at 350 - 180 x 1,75 = 35 pixels below the top, B's at 350 - 168 x 1,75 = 56.
+    const Ganglinien sechs = LinienVonGang(c, 6);
+    ASSERT_EQ(sechs.a.size(), 1u);
+    EXPECT_EQ(sechs.a[0].y2, Oben + 35);
+    const Aufruf* zahl = nullptr;
+    for (const Aufruf& t : c.Texte())
+        if (t.text == "6" && t.x1 == Links + 574) zahl = zahl ? zahl : &t;
+    ASSERT_TRUE(zahl);
+    EXPECT_EQ(zahl->y1, Oben + 35 - 6);
+    // Each gear numbered once for A; B's own ends where they stand 12 pixels clear of every other.
+    int nummern = 0;
+    for (const Aufruf& t : c.Texte()) nummern += t.x1 == Links + 574;
+    EXPECT_GE(nummern, 6);
+    // Labels 0 to 200 every 50.
+    for (const char* kmh : {"0", "50", "100", "150", "200"}) EXPECT_TRUE(c.TextSuchen(kmh)) << kmh;
+    EXPECT_FALSE(c.TextSuchen("250"));
+}
+
+TEST(Vergleichsdiagramm, ShiftMarksDrawnAsUprightLinesAndNamedInTheLegend) {
+    const auto c = Zeichnen(Achtelliter());
+    std::vector<Aufruf> a, b;
+    for (const Aufruf& l : c.Linien(Schaltmarkenfarbe)) {
+        if (l.x1 != l.x2) continue;
+        if (l.x1 == Links + 250) a.push_back(l);       // 7000 / 28
+        else if (l.x1 == Links + 268) b.push_back(l);  // 7500 / 28 = 267,9
+    }
+    ASSERT_EQ(a.size(), 1u);
+    EXPECT_EQ(a[0].y1, Oben);
+    EXPECT_EQ(a[0].y2, Oben + 350);
+    EXPECT_EQ(b.size(), 35u) << "dashed like B's lines";
+    EXPECT_TRUE(c.TextSuchen("Schaltmarke"));
+    EXPECT_TRUE(c.TextSuchen("Farbe und Zahl am Linienende: Gang; durchgezogen A, gestrichelt B"));
+    EXPECT_FALSE(Zeichnen(Beispiel()).TextSuchen("Schaltmarke")) << "no shift mark set";
+}
+
+TEST(Vergleichsdiagramm, SideThatCouldNotBeComputedDrawsNothing) {
+    VergleichsErgebnis e = Achtelliter();
+    e.B->gueltig = false;
+    const auto c = Zeichnen(e);
+    EXPECT_EQ(c.Rechtecke(farben::Rot).size(), 1u);
+    EXPECT_TRUE(LinienVonGang(c, 6).b.empty());
+}
+
 }  // namespace
 }  // namespace tarvolin

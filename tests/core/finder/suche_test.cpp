@@ -1,6 +1,8 @@
 // The sprocket finder: which pairs come closest to a target, and the chain each needs.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -69,10 +71,12 @@ INSTANTIATE_TEST_SUITE_P(
         // 16/40 +5 % is exactly 16/42.
         Rangfall{"ExakterTreffer", Mit(Heute(Zielart::Aenderung, 5), 16, 40), {{16, 42}}},
         // 300 km/h: 17/42 (299,96), 19/47, 15/37, 13/32, ...; the five 2,5 pairs tie and are
-        // ordered by the chain change (0, 4, 4, 6, 8 links), then by the front sprocket.
+        // ordered by the change of their proposed chain: 16/40 needs 110,58 links (110), 14/35
+        // 107,00 (108, 7,830 mm against 7,831 for 106), 18/45 114,18 (114), 12/30 103,43 (104),
+        // 20/50 117,78 (118): 0, 2, 4, 6, 8 links.
         Rangfall{"VmaxImLetztenGang", Heute(Zielart::Vmax, 300),
                  {{17, 42}, {19, 47}, {15, 37}, {13, 32}, {20, 49}, {18, 44},
-                  {16, 40}, {14, 35}, {18, 45}, {20, 50}, {12, 30}, {16, 39}}}),
+                  {16, 40}, {14, 35}, {18, 45}, {12, 30}, {20, 50}, {16, 39}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Ritzelsuche, FiguresOfTodaysPairMatchTheMainWindow) {
@@ -86,28 +90,34 @@ TEST(Ritzelsuche, FiguresOfTodaysPairMatchTheMainWindow) {
     EXPECT_EQ(heute.kette->verschiebungMm, 0.0);
     EXPECT_FALSE(heute.kette->schliesstNicht);
     EXPECT_FALSE(heute.kette->zuWeit);
+    EXPECT_EQ(heute.vmaxAenderung, 0);
+    // 130 km/h in the top gear: 130 / (1953 mm x 60e-6) x 4,113 x 1,03 = 4699,9 rpm.
     EXPECT_EQ(Trefferzeile(heute, 20, ','),
-              (std::vector<std::string>{"17", "38", "2,235", "0,00", "332", "110", "0", "0", ""}));
+              (std::vector<std::string>{"17", "38", "2,235", "0,00", "332", "0", "4700", "110", "0", "0", ""}));
 }
 
 TEST(Ritzelsuche, RowsShowSignsAndMarkAShiftBeyondTheLimit) {
     const SuchErgebnis ergebnis = RitzelSuchen(Heute(Zielart::Aenderung, 3));
-    // 20/46: four links more, or the wheel 44 mm forward with today's chain.
+    // 20/46 needs 115,65 links at today's distance: 116 links (six more) put the wheel 2,8 mm back,
+    // 114 would put it 12,9 mm forward. 10 km/h less at the top; 4,232 x 1109,4 x 1,03 = 4836 rpm.
     EXPECT_EQ(Trefferzeile(ergebnis.treffer[0], 20, ','),
-              (std::vector<std::string>{"20", "46", "2,300", "+2,89", "322", "114", "+4", "-44", "Achse über 20 mm"}));
-    // 17/39: no link, 4 mm forward, within the limit.
+              (std::vector<std::string>{"20", "46", "2,300", "+2,89", "322", "-10", "4840", "116", "+6", "+3", ""}));
+    // 17/39 needs 110,53 links: today's chain, the wheel 4,1 mm forward.
     EXPECT_EQ(Trefferzeile(ergebnis.treffer[2], 20, ','),
-              (std::vector<std::string>{"17", "39", "2,294", "+2,63", "323", "110", "0", "-4", ""}));
-    // 16/37 with a decimal point and a limit of 7,5 mm: +8 mm is beyond it.
+              (std::vector<std::string>{"17", "39", "2,294", "+2,63", "323", "-9", "4820", "110", "0", "-4", ""}));
+    // 16/37 with a decimal point and a limit of 7,5 mm: it needs 109,0 links, 110 put the wheel
+    // 7,83 mm back and 108 7,83 mm forward (a hair more): both beyond the limit, the nearer one shown.
     SuchEingabe e = Heute(Zielart::Aenderung, 3);
     e.grenzeMm = 7.5;
     const Treffer t = RitzelSuchen(e).treffer[3];
     EXPECT_EQ(Trefferzeile(t, 7.5, '.'),
-              (std::vector<std::string>{"16", "37", "2.313", "+3.45", "321", "108", "-2", "+8", "Achse über 7.5 mm"}));
+              (std::vector<std::string>{"16", "37", "2.313", "+3.45", "321", "-11", "4860", "110", "0", "+8",
+                                        "Achse über 7.5 mm"}));
 }
 
-// The finder's chain figures are those the chain tool gives for the same old and new drive with
-// today's chain kept: the SOLL length and the shift of its first paragraph.
+// The finder's chain figures agree with the chain tool given the proposed chain as the new one: its
+// SOLL length (rounded down to even) is the proposal or two links less, and the shift of its first
+// paragraph is the finder's.
 TEST(Ritzelsuche, ChainLengthsAgreeWithTheChainTool) {
     struct Antrieb {
         int ritzel, kettenrad;
@@ -121,14 +131,18 @@ TEST(Ritzelsuche, ChainLengthsAgreeWithTheChainTool) {
             for (const Treffer& t : RitzelSuchen(e).treffer) {
                 SCOPED_TRACE(std::to_string(heute.ritzel) + "/" + std::to_string(heute.kettenrad) + " -> " +
                              std::to_string(t.ritzel) + "/" + std::to_string(t.kettenrad));
+                ASSERT_TRUE(t.kette && t.kette->glieder && t.kette->verschiebungMm);
                 const std::string n = FormatFixed(heute.glieder, 0, ',');
                 const KettenErgebnis kette = KetteBerechnen(
-                    {n, n, "1,56", std::to_string(heute.ritzel), std::to_string(heute.kettenrad),
-                     std::to_string(t.ritzel), std::to_string(t.kettenrad), "2"},
+                    {n, FormatFixed(*t.kette->glieder, 0, ','), "1,56", std::to_string(heute.ritzel),
+                     std::to_string(heute.kettenrad), std::to_string(t.ritzel), std::to_string(t.kettenrad), "2"},
                     Regionaleinstellungen{});
                 ASSERT_EQ(kette.ausgang, KettenAusgang::Fertig);
-                ASSERT_TRUE(t.kette && t.kette->glieder && t.kette->verschiebungMm);
-                EXPECT_EQ(FormatFixed(*t.kette->glieder * 1.56L, 2, ','), kette.panels.Kettenlaenge_soll);
+                const std::string soll = kette.panels.Kettenlaenge_soll;
+                EXPECT_TRUE(FormatFixed(*t.kette->glieder * 1.56L, 2, ',') == soll ||
+                            FormatFixed((*t.kette->glieder - 2) * 1.56L, 2, ',') == soll)
+                    << soll;
+                EXPECT_LE(std::fabs(*t.kette->glieder - *t.kette->noetig), 1.0);
                 const double mm = *t.kette->verschiebungMm;
                 EXPECT_NE(kette.memo[1].find("um " + FormatFixed(mm < 0 ? -mm : mm, 0, ',') + " mm"), std::string::npos)
                     << kette.memo[1];
@@ -140,19 +154,40 @@ TEST(Ritzelsuche, ChainLengthsAgreeWithTheChainTool) {
     }
 }
 
-TEST(Ritzelsuche, PairWhoseChainCannotCloseIsMarkedNotHidden) {
-    // A 60-link chain barely reaches around 17/38; on 20/60 it cannot close.
+TEST(Ritzelsuche, PairThatTodaysChainCannotCloseAroundGetsTheChainItNeeds) {
+    // A 60-link chain barely reaches around 17/38 (15,83 links apart); on 20/60 it cannot close,
+    // but 74 links (74,40 needed) put the wheel 3,3 mm forward.
     SuchEingabe e = Heute(Zielart::Aenderung, 0);
     e.kette->glieder = 60;
     e.ritzelVon = e.ritzelBis = 20;
     e.kettenradVon = e.kettenradBis = 60;
+    SuchErgebnis ergebnis = RitzelSuchen(e);
+    ASSERT_EQ(ergebnis.treffer.size(), 1u);
+    const Treffer& t = ergebnis.treffer[0];
+    ASSERT_TRUE(t.kette);
+    EXPECT_FALSE(t.kette->verschiebungHeuteMm);
+    EXPECT_FALSE(t.kette->schliesstNicht);
+    const std::vector<std::string> zeile = Trefferzeile(t, 20, ',');
+    EXPECT_EQ(std::vector<std::string>(zeile.begin() + 7, zeile.end()),
+              (std::vector<std::string>{"74", "+14", "-3", ""}));
+    // Kept, today's chain fits no pair of that range.
+    e.ketteBehalten = true;
+    EXPECT_TRUE(RitzelSuchen(e).treffer.empty());
+}
+
+TEST(Ritzelsuche, PairThatNoChainFitsAtTodaysDistanceIsMarkedNotHidden) {
+    // 12/120 differ by 17,19 links in radius, more than the 15,83 links between the axles.
+    SuchEingabe e = Heute(Zielart::Aenderung, 0);
+    e.kette->glieder = 60;
+    e.ritzelVon = e.ritzelBis = 12;
+    e.kettenradVon = e.kettenradBis = 120;
     const SuchErgebnis ergebnis = RitzelSuchen(e);
     ASSERT_EQ(ergebnis.treffer.size(), 1u);
     const Treffer& t = ergebnis.treffer[0];
     ASSERT_TRUE(t.kette);
     EXPECT_TRUE(t.kette->schliesstNicht);
     EXPECT_FALSE(t.kette->verschiebungMm);
-    EXPECT_EQ(Trefferzeile(t, 20, ',')[8], "Kette schließt nicht");
+    EXPECT_EQ(Trefferzeile(t, 20, ',')[10], "Kette schließt nicht");
 }
 
 TEST(Ritzelsuche, WithoutChainTheChainColumnsStayEmpty) {
@@ -162,7 +197,7 @@ TEST(Ritzelsuche, WithoutChainTheChainColumnsStayEmpty) {
     EXPECT_EQ(Paare(ergebnis).front(), Paar(20, 46));
     EXPECT_FALSE(ergebnis.achsabstandHeute);
     const std::vector<std::string> zeile = Trefferzeile(ergebnis.treffer.front(), 20, ',');
-    EXPECT_EQ(std::vector<std::string>(zeile.begin() + 5, zeile.end()), std::vector<std::string>(4, ""));
+    EXPECT_EQ(std::vector<std::string>(zeile.begin() + 7, zeile.end()), std::vector<std::string>(4, ""));
 }
 
 TEST(Ritzelsuche, SmallRangesGiveFewerRows) {
@@ -219,7 +254,7 @@ TEST(Ritzelsuche, TextsAreParsedWithTheDecimalSeparator) {
         EXPECT_STREQ(f.what(), "'1,84' ist kein gültiger Gleitkommawert");
     }
     t.Ziel = " ";
-    EXPECT_THROW(SuchEingabeLesen(t, Regionaleinstellungen{','}), Fehler);
+    EXPECT_THROW(SuchEingabeLesen(t, Regionaleinstellungen{','}), KeinZiel);
 }
 
 TEST(Ritzelsuche, WordBesideThePercentageFollowsTheSign) {
