@@ -7,6 +7,7 @@
 #include "chain/chainhelp.h"
 #include "chain/zirkola.h"
 #include "compare/vergleich.h"
+#include "fahrleistung/fahrleistung.h"
 #include "finder/ritzelsuche.h"
 #include "race/pistora.h"
 #include "race/racehelp.h"
@@ -70,7 +71,7 @@ TEST_F(Zugang, EveryWindowNamesEveryControlAndGroupOfItsOwn) {
     QWidget* fenster_[] = {fenster->Form1.get(), fenster->Form2.get(), fenster->Form3.get(), fenster->Form4.get(),
                            fenster->Form5.get(), fenster->Form6.get(), fenster->Form7.get(), fenster->Form8.get(),
                            fenster->Form9.get(), fenster->Form10.get(), fenster->Vergleich.get(),
-                           fenster->Ritzelsuche.get()};
+                           fenster->Ritzelsuche.get(), fenster->Fahrleistung.get()};
     for (QWidget* f : fenster_) {
         f->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
