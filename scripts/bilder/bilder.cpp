@@ -7,12 +7,14 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QFile>
 #include <cstdio>
 
 #include "app/fenster.h"
 #include "app/tform1.h"
 #include "chain/zirkola.h"
 #include "compare/vergleich.h"
+#include "fahrleistung/fahrleistung.h"
 #include "finder/ritzelsuche.h"
 #include "platform/desktop.h"
 #include "platform/programmordner.h"
@@ -89,6 +91,15 @@ int main(int argc, char** argv) {
     plattform::setzeProgrammordner(ordner.path().toStdString());
     plattform::setzeJetzt(QDateTime(QDate(2026, 12, 16), QTime(10, 30, 0)));
 
+    // A sports bike's torque curve for the riding performance window, as its settings file keeps it.
+    {
+        QFile ini(QDir(ordner.path()).filePath(QStringLiteral("fahrleistung.ini")));
+        if (ini.open(QIODevice::WriteOnly))
+            ini.write("[Motorkurve]\r\nBezug=Kurbelwelle\r\nPunkt1=3000;40\r\nPunkt2=5000;48\r\n"
+                      "Punkt3=7000;55\r\nPunkt4=9000;62\r\nPunkt5=11000;66\r\nPunkt6=12000;65\r\n"
+                      "Punkt7=13000;60\r\n");
+    }
+
     bool gut = true;
     {
         Fenster fenster;
@@ -121,6 +132,7 @@ int main(int argc, char** argv) {
             z.E_Glieder_neu->setText(QStringLiteral("110"));
             fenster.Form6->B_BerechnenClick();
         });
+        gut &= Fenster_(*fenster.Fahrleistung, ziel.filePath("fahrleistung.png"));
         gut &= Fenster_(*fenster.Form7, ziel.filePath("pistora.png"));
         gut &= Fenster_(*fenster.Form3, ziel.filePath("pskw.png"));
         gut &= Fenster_(*fenster.Form4, ziel.filePath("kmmph.png"));
