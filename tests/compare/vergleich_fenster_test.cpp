@@ -397,6 +397,8 @@ TEST_F(VergleichFenster, BFromTheFileAWasOpenedFromOrSavedTo) {
     starten();
     zeigen();
     EXPECT_EQ(v().B_DateiVonA->text(), "B = gespeicherte Datei von A");
+    EXPECT_LE(v().B_DateiVonA->fontMetrics().horizontalAdvance(v().B_DateiVonA->text()) + 8,
+              v().B_DateiVonA->width()) << "the text fits its button";
     EXPECT_FALSE(v().B_DateiVonA->isEnabled()) << "A from no file";
     EXPECT_EQ(fenster->Haupt->AktuellerAufbau().DateiPfad, "");
 

@@ -55,6 +55,7 @@ TEST_F(RitzelsucheGerade, WithoutACurveTheOptionIsOffAndTheTableAsFound) {
     suchen();
     EXPECT_FALSE(r().CB_Gerade->isEnabled());
     EXPECT_EQ(r().CB_Gerade->text(), "schnellste Zeit auf der Geraden zuerst");
+    EXPECT_LE(r().CB_Gerade->sizeHint().width(), r().CB_Gerade->width()) << "the text fits";
     const QStringList gefunden = paare();
     ASSERT_FALSE(gefunden.isEmpty());
     r().CB_Gerade->setChecked(true);  // ticked without a curve: nothing changes
