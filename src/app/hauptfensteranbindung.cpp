@@ -25,6 +25,7 @@ Aufbau HauptfensterAnbindung::AktuellerAufbau() const {
     Aufbau a;
     a.Titel = text(h.Edit15);
     a.Datei = h.P_Datei->text().toStdString();
+    a.DateiPfad = form1_.DateiPfad.toStdString();
     a.Felge = komma(h.Edit1);
     a.Breite = komma(h.Edit2);
     a.Hoehe = komma(h.Edit3);

@@ -68,6 +68,8 @@ public:
     tarvolin::ZuletztGeoeffnet* Zuletzt;
     // What the tool windows see of this window.
     Hauptfenster& Anbindung();
+    // The full path of the file the shown data set was last opened from or saved to; empty when none.
+    QString DateiPfad;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -10,7 +10,12 @@
 
 #include "app/fenster.h"
 #include "app/hauptfenster.h"
+#include "core/compare/vergleichsantrieb.h"
 #include "core/compare/vergleichsausdruck.h"
+#include "core/fahrleistung/fahrleistungstexte.h"
+#include "core/fahrleistung/fahrleistungsvergleich.h"
+#include "fahrleistung/fahrleistung.h"
+#include "fahrleistung/fahrleistungsdaten.h"
 #include "core/compare/vergleichsdiagramm.h"
 #include "core/storage/datensatz.h"
 #include "platform/desktop.h"
@@ -75,6 +80,7 @@ TVergleich::TVergleich(Fenster& fenster, QWidget* parent)
     using plattform::Ereignis;
     Ereignis(ui->B_Oeffnen, &QPushButton::clicked, this, &TVergleich::B_OeffnenClick);
     Ereignis(ui->B_AalsB, &QPushButton::clicked, this, &TVergleich::B_AalsBClick);
+    Ereignis(ui->B_DateiVonA, &QPushButton::clicked, this, &TVergleich::B_DateiVonAClick);
     Ereignis(ui->E_Tempo, &QLineEdit::textChanged, this, &TVergleich::Rechnen);
     Ereignis(ui->E_Drehzahl, &QLineEdit::textChanged, this, &TVergleich::Rechnen);
     Ereignis(ui->B_Drucken, &QPushButton::clicked, this, &TVergleich::B_DruckenClick);
@@ -82,6 +88,16 @@ TVergleich::TVergleich(Fenster& fenster, QWidget* parent)
     // Every way of closing (button, title bar, Escape) ends here.
     Ereignis(this, &QDialog::finished, this, &TVergleich::FormClose);
     if (fenster_.Haupt) Ereignis(fenster_.Haupt, &Hauptfenster::AufbauGeaendert, this, &TVergleich::HauptfensterGeaendert);
+    QTableWidget* f = ui->T_Fahrleistung;
+    f->setColumnCount(4);
+    f->setHorizontalHeaderLabels({QStringLiteral("Fahrleistung"), QStringLiteral("A"), QStringLiteral("B"),
+                                  QStringLiteral("Differenz B − A")});
+    f->verticalHeader()->setVisible(false);
+    f->verticalHeader()->setDefaultSectionSize(20);
+    f->setColumnWidth(0, 220);
+    for (int s = 1; s < 4; ++s) f->setColumnWidth(s, 110);
+    f->setPalette(palette);
+    f->hide();
     plattform::InnengroesseBehalten(*this);
 }
 
@@ -127,7 +143,8 @@ void TVergleich::HauptfensterGeaendert() {
 void TVergleich::B_SchliessenClick() { reject(); }
 
 void TVergleich::AEinlesen() {
-    const Aufbau h = fenster_.Haupt->AktuellerAufbau();
+    aufbauA_ = fenster_.Haupt->AktuellerAufbau();
+    const Aufbau& h = aufbauA_;
     VergleichsSeite& a = eingabe_.A;
     a.Name = h.Titel;
     a.Datei = h.Datei;
@@ -145,6 +162,9 @@ void TVergleich::AEinlesen() {
     eingabe_.CB_Edit = h.UmfangGetippt;
     eingabe_.Umfang = h.Umfang.Text;
     eingabe_.GangSichtbar = h.GangSichtbar;
+    dateiPfadA_ = h.DateiPfad;
+    ui->B_DateiVonA->setEnabled(!dateiPfadA_.empty());
+    ui->B_DateiVonA->setToolTip(text(dateiPfadA_));
 }
 
 void TVergleich::TitelZeigen() {
@@ -178,6 +198,56 @@ void TVergleich::Rechnen() {
         VergleichsdiagrammZeichnen(c, AufSeitenSkaliert(BildschirmLage(DiagrammLinks, DiagrammOben), r), r);
     });
     ergebnis_ = std::move(r);
+    FahrleistungZeigen();
+}
+
+void TVergleich::FahrleistungGeaendert() {
+    if (isVisible()) FahrleistungZeigen();
+}
+
+void TVergleich::FahrleistungVerbinden() {
+    if (fahrleistungVerbunden_ || !fenster_.Fahrleistung) return;
+    plattform::Ereignis(fenster_.Fahrleistung.get(), &TFahrleistung::EinstellungenGelesen, this,
+                        &TVergleich::FahrleistungGeaendert);
+    fahrleistungVerbunden_ = true;
+}
+
+void TVergleich::FahrleistungZeigen() {
+    QTableWidget* t = ui->T_Fahrleistung;
+    FahrleistungVerbinden();
+    const std::optional<Fahrleistungseinstellungen> daten = Fahrleistungsdaten(fenster_);
+    if (!daten) {
+        t->hide();
+        t->setRowCount(0);
+        return;
+    }
+    const Fahrleistungseingabe basis = Fahrleistungsbasis(*daten);
+    const char trenner = plattform::Regional().dezimaltrenner;
+    const auto antrieb = [&](const VergleichsSeite& seite) -> std::optional<Antrieb> {
+        const auto r = AntriebAusSeite(seite, aufbauA_, trenner);
+        if (const auto* a = std::get_if<Antrieb>(&r)) return *a;
+        return std::nullopt;
+    };
+    const std::optional<Antrieb> a = antrieb(eingabe_.A);
+    const std::optional<Antrieb> b = eingabe_.B ? antrieb(*eingabe_.B) : std::nullopt;
+    // A side that cannot be driven shows "–" throughout (an empty drive fails the core's checks);
+    // without B its cells stay empty, as in the table above.
+    std::vector<FahrleistungsVergleichszeile> zeilen =
+        FahrleistungVergleichen(basis, a.value_or(Antrieb{}), b, trenner);
+    for (FahrleistungsVergleichszeile& z : zeilen) {
+        if (!eingabe_.B) z.B = z.Differenz = "";
+    }
+    t->setRowCount(static_cast<int>(zeilen.size()));
+    for (int z = 0; z < t->rowCount(); ++z) {
+        const FahrleistungsVergleichszeile& zeile = zeilen[static_cast<std::size_t>(z)];
+        const std::string* zellen[] = {&zeile.Titel, &zeile.A, &zeile.B, &zeile.Differenz};
+        for (int s = 0; s < 4; ++s) {
+            auto* zelle = new QTableWidgetItem(text(*zellen[s]));
+            zelle->setTextAlignment(s == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+            t->setItem(z, s, zelle);
+        }
+    }
+    t->show();
 }
 
 void TVergleich::HinweisZeigen(const VergleichsErgebnis& r) {
@@ -247,10 +317,19 @@ std::optional<VergleichsSeite> TVergleich::BLesen(const QString& datei) {
 }
 
 void TVergleich::B_OeffnenClick() {
-    const auto gewaehlt = plattform::desktop().Oeffnen(OpenDialog());
-    if (!gewaehlt) return;
+    if (const auto gewaehlt = plattform::desktop().Oeffnen(OpenDialog())) BAusDatei(*gewaehlt);
+}
+
+void TVergleich::B_DateiVonAClick() {
+    // The path as it stands now: a file saved since the window was shown counts.
+    AEinlesen();
+    if (dateiPfadA_.empty()) return;
+    BAusDatei(text(dateiPfadA_));
+}
+
+void TVergleich::BAusDatei(const QString& datei) {
     // Read and checked before anything changes: a file that cannot be compared leaves B as it was.
-    std::optional<VergleichsSeite> b = BLesen(*gewaehlt);
+    std::optional<VergleichsSeite> b = BLesen(datei);
     if (!b) return;
     eingabe_.B = std::move(b);
     TitelZeigen();

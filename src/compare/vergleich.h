@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "core/compare/vergleich.h"
+#include "core/gear/aufbau.h"
 
 namespace Ui {
 class TVergleich;
@@ -31,10 +32,14 @@ public:
     void Rechnen();
     void B_OeffnenClick();
     void B_AalsBClick();
+    // B from the data set file A was last opened from or saved to, read as "B öffnen..." reads it.
+    void B_DateiVonAClick();
     void B_DruckenClick();
     void B_SchliessenClick();
     // The main window's set-up changed: read A again and compare.
     void HauptfensterGeaendert();
+    // The riding-performance window read its curve or values again.
+    void FahrleistungGeaendert();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -45,12 +50,21 @@ private:
     // A changed side makes the last comparison void until the next one is complete.
     void Leeren();
     void TabelleFuellen(const tarvolin::VergleichsErgebnis& ergebnis);
+    // The riding performance of A and B below the table while a torque curve is set; hidden without.
+    void FahrleistungZeigen();
+    // Hears of the riding-performance window's changes once that window exists.
+    void FahrleistungVerbinden();
     // Why the typed speeds give no values, beside the fields, in red; empty when they do.
     void HinweisZeigen(const tarvolin::VergleichsErgebnis& ergebnis);
     // Reads a data set file as B: the reason in German when it cannot be compared.
     std::optional<tarvolin::VergleichsSeite> BLesen(const QString& datei);
+    // Reads B from the file and compares; a file that cannot be compared leaves B as it was.
+    void BAusDatei(const QString& datei);
 
     Fenster& fenster_;
     tarvolin::VergleichsEingabe eingabe_;
+    std::string dateiPfadA_;  // the file A came from, empty when none
+    tarvolin::Aufbau aufbauA_;  // the main window's set-up A was read from
+    bool fahrleistungVerbunden_ = false;
     std::optional<tarvolin::VergleichsErgebnis> ergebnis_;  // what the table and chart show
 };

@@ -106,6 +106,11 @@ void TFahrleistung::FormShow() {
 
 void TFahrleistung::FormClose() { SaveIni(); }
 
+std::optional<Fahrleistungseinstellungen> TFahrleistung::Einstellungen() const {
+    if (!kurveGueltig_) return std::nullopt;
+    return gespeichert_;
+}
+
 void TFahrleistung::B_SchliessenClick() { reject(); }
 
 void TFahrleistung::HauptfensterGeaendert() {
@@ -175,6 +180,8 @@ void TFahrleistung::Rechnen() {
         gespeichert_.Gerade = e.Gerade;
     }
     if (!kurve.fehler) gespeichert_.Kurve = e.Kurve;
+    kurveGueltig_ = !kurve.fehler;
+    emit EinstellungenGelesen();
 
     std::optional<std::string> aufbaufehler;
     if (!fenster_.Haupt) {

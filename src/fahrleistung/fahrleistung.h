@@ -50,6 +50,13 @@ public:
     // The input and result the window shows; nothing while an input is not usable.
     const std::optional<tarvolin::Fahrleistungseingabe>& Eingabe() const { return eingabe_; }
     const std::optional<tarvolin::Fahrleistungsergebnis>& Ergebnis() const { return ergebnis_; }
+    // Curve, vehicle and road as the window holds them, for other windows; nothing while the
+    // curve in the table is not usable. Vehicle and road are their last usable values.
+    std::optional<tarvolin::Fahrleistungseinstellungen> Einstellungen() const;
+
+signals:
+    // The window read its inputs again (a typed value, a curve cell, the main window's set-up).
+    void EinstellungenGelesen();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -71,6 +78,7 @@ private:
     tarvolin::Fahrleistungseinstellungen gespeichert_;  // the last usable values, kept at close
     std::optional<tarvolin::Fahrleistungseingabe> eingabe_;
     std::optional<tarvolin::Fahrleistungsergebnis> ergebnis_;
+    bool kurveGueltig_ = false;  // the curve in the table is usable
     bool fuellen_ = false;  // the table being filled: no recomputation per cell
     bool zentriert_ = false;
 };

@@ -40,6 +40,7 @@ void TFahrleistung::LoadIni() {
         (gespeichert_.Kurve.Bezug == Messort::Hinterrad ? ui->RB_Hinterrad : ui->RB_Kurbelwelle)->setChecked(true);
     }
     KurveZeigen(gespeichert_.Kurve.Punkte);
+    kurveGueltig_ = !KurveMangel(gespeichert_.Kurve);
 }
 
 void TFahrleistung::SaveIni() {

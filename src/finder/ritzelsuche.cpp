@@ -2,11 +2,18 @@
 
 #include <QHeaderView>
 #include <QShowEvent>
+#include <algorithm>
+#include <numeric>
 
 #include "app/fenster.h"
 #include "app/hauptfenster.h"
 #include "chain/zirkola.h"
+#include "core/fahrleistung/fahrleistungstexte.h"
+#include "core/fahrleistung/geradenrangfolge.h"
 #include "core/fehler.h"
+#include "core/numeric/konvertierung.h"
+#include "fahrleistung/fahrleistung.h"
+#include "fahrleistung/fahrleistungsdaten.h"
 #include "core/finder/tabelle.h"
 #include "platform/fenstergroesse.h"
 #include "platform/knopfbilder.h"
@@ -58,6 +65,7 @@ TRitzelsuche::TRitzelsuche(Fenster& fenster, QWidget* parent)
                             ui->E_RitzelListe, ui->E_KettenradListe, ui->E_Reisetempo})
         Ereignis(feld, &QLineEdit::textChanged, this, &TRitzelsuche::EingabeChange);
     Ereignis(ui->CB_KetteBehalten, &QCheckBox::toggled, this, &TRitzelsuche::EingabeChange);
+    Ereignis(ui->CB_Gerade, &QCheckBox::toggled, this, &TRitzelsuche::EingabeChange);
     Ereignis(ui->E_Aenderung, &QLineEdit::textChanged, this, &TRitzelsuche::E_AenderungChange);
     Ereignis(ui->E_Vmax, &QLineEdit::textChanged, this, &TRitzelsuche::E_VmaxChange);
     Ereignis(ui->RB_Aenderung, &QRadioButton::toggled, this, &TRitzelsuche::EingabeChange);
@@ -91,7 +99,48 @@ void TRitzelsuche::showEvent(QShowEvent* event) {
 void TRitzelsuche::SpaltentitelSetzen() {
     QStringList titel;
     for (const std::string& t : Suchspaltentitel(Text(ui->E_Reisetempo))) titel << Text(t);
+    if (ui->TB_Treffer->columnCount() > static_cast<int>(Suchspaltenzahl)) titel << QStringLiteral("Gerade (s)");
     ui->TB_Treffer->setHorizontalHeaderLabels(titel);
+}
+
+void TRitzelsuche::FahrleistungVerbinden() {
+    if (fahrleistungVerbunden_ || !fenster_.Fahrleistung) return;
+    plattform::Ereignis(fenster_.Fahrleistung.get(), &TFahrleistung::EinstellungenGelesen, this,
+                        &TRitzelsuche::FahrleistungGeaendert);
+    fahrleistungVerbunden_ = true;
+}
+
+void TRitzelsuche::FahrleistungGeaendert() {
+    if (isVisible() && !fuellen_) Suchen();
+}
+
+std::vector<std::optional<double>> TRitzelsuche::NachGeradeOrdnen() {
+    FahrleistungVerbinden();
+    const std::optional<Fahrleistungseinstellungen> daten = Fahrleistungsdaten(fenster_);
+    ui->CB_Gerade->setEnabled(daten.has_value());
+    ui->CB_Gerade->setToolTip(daten ? QStringLiteral("Nach der Zeit auf der Geraden aus dem Fenster „Fahrleistung“")
+                                    : QStringLiteral("Erst im Fenster „Fahrleistung“ eine Drehmomentkurve eingeben"));
+    if (!daten || !ui->CB_Gerade->isChecked() || !fenster_.Haupt || treffer_.empty()) return {};
+    const Fahrleistungseingabe basis = Fahrleistungsbasis(*daten);
+    const Aufbau aufbau = fenster_.Haupt->AktuellerAufbau();
+    std::vector<std::optional<double>> zeiten;
+    for (const tarvolin::Treffer& t : treffer_)
+        zeiten.push_back(GeradenRangfolge(basis, aufbau, t.ritzel, t.ritzel, t.kettenrad, t.kettenrad).front().Zeit);
+    // Fastest first; equal times and pairs without a time keep the order of the search.
+    std::vector<std::size_t> folge(treffer_.size());
+    std::iota(folge.begin(), folge.end(), std::size_t{0});
+    std::stable_sort(folge.begin(), folge.end(), [&](std::size_t a, std::size_t b) {
+        if (!zeiten[b]) return zeiten[a].has_value();
+        return zeiten[a] && *zeiten[a] < *zeiten[b];
+    });
+    std::vector<tarvolin::Treffer> geordnet;
+    std::vector<std::optional<double>> geordneteZeiten;
+    for (std::size_t i : folge) {
+        geordnet.push_back(treffer_[i]);
+        geordneteZeiten.push_back(zeiten[i]);
+    }
+    treffer_ = std::move(geordnet);
+    return geordneteZeiten;
 }
 
 void TRitzelsuche::AntriebUebernehmen() {
@@ -194,9 +243,12 @@ void TRitzelsuche::Suchen() {
     t.Reisetempo = Text(ui->E_Reisetempo);
 
     QTableWidget& tabelle = *ui->TB_Treffer;
+    tabelle.setColumnCount(static_cast<int>(Suchspaltenzahl));
     SpaltentitelSetzen();
     treffer_.clear();
     tabelle.setRowCount(0);
+    // The option follows the curve even while the input is half typed.
+    ui->CB_Gerade->setEnabled(Fahrleistungsdaten(fenster_).has_value());
     SuchEingabe eingabe;
     SuchErgebnis ergebnis;
     try {
@@ -214,6 +266,11 @@ void TRitzelsuche::Suchen() {
     }
     const Suchmeldung m = SuchmeldungFuer(eingabe, ergebnis, regional.dezimaltrenner);
     treffer_ = std::move(ergebnis.treffer);
+    const std::vector<std::optional<double>> zeiten = NachGeradeOrdnen();
+    if (!zeiten.empty()) {
+        tabelle.setColumnCount(static_cast<int>(Suchspaltenzahl) + 1);
+        SpaltentitelSetzen();
+    }
     tabelle.setRowCount(static_cast<int>(treffer_.size()));
     for (int zeile = 0; zeile < tabelle.rowCount(); ++zeile) {
         const std::vector<std::string> zellen =
@@ -223,6 +280,13 @@ void TRitzelsuche::Suchen() {
             if (spalte < 10) zelle->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             if (spalte == 10 && !zellen[10].empty()) zelle->setForeground(QColor(255, 0, 0));
             tabelle.setItem(zeile, spalte, zelle);
+        }
+        if (!zeiten.empty()) {
+            const std::optional<double>& z = zeiten[static_cast<std::size_t>(zeile)];
+            auto* zelle = new QTableWidgetItem(
+                z ? Text(FormatFixed(static_cast<long double>(*z), 2, regional.dezimaltrenner)) : QString::fromUtf8(NichtErreicht));
+            zelle->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            tabelle.setItem(zeile, static_cast<int>(Suchspaltenzahl), zelle);
         }
     }
     meldung(Text(m.text), m.warnung);

@@ -33,6 +33,8 @@ public:
     // The main window's set-up changed: take its drive over and search again.
     void HauptfensterGeaendert();
     void EingabeChange();
+    // The riding-performance window read its curve or values again: rank again.
+    void FahrleistungGeaendert();
     void E_AenderungChange();
     void E_VmaxChange();
     void TB_TrefferDblClick();
@@ -52,6 +54,11 @@ protected:
 private:
     void meldung(const QString& text, bool fehler);
     void SpaltentitelSetzen();
+    // While a torque curve is set and the option is ticked: each hit's time on the straight, the
+    // hits ordered fastest first (pairs without a time last); otherwise nothing, hits as found.
+    std::vector<std::optional<double>> NachGeradeOrdnen();
+    // Hears of the riding-performance window's changes once that window exists.
+    void FahrleistungVerbinden();
     // Today's drive from the main window's set-up; the sprockets stay while the main window holds
     // the pair this window handed over.
     void AntriebUebernehmen();
@@ -59,6 +66,7 @@ private:
     Fenster& fenster_;
     std::vector<tarvolin::Treffer> treffer_;
     double grenzeMm_ = 20;
+    bool fahrleistungVerbunden_ = false;
     bool fuellen_ = false;  // fields being filled from the other windows: search once at the end
     std::optional<std::pair<int, int>> uebergeben_;  // the pair last handed to the main window
 };

@@ -48,6 +48,7 @@ void TForm1::DatensatzOeffnen(const QString& datei) {
     // The fields change one by one; the tool windows hear of the opened set-up once.
     HauptfensterAnbindung::Buendel buendel(*anbindung_);
     ui->P_Datei->setText(Dateiname(datei));
+    DateiPfad = QFileInfo(datei).absoluteFilePath();
 
     GelesenerDatensatz gelesen = DatensatzLesen(Pfad(datei));
     Zuletzt->Hinzufuegen(datei);
@@ -96,6 +97,7 @@ void TForm1::Wertespeichern1Click() {
         d.RoterBereich = StrToInt(Text(ui->EditRotBereich));
 
         ui->P_Datei->setText(Dateiname(*gewaehlt));
+        DateiPfad = QFileInfo(*gewaehlt).absoluteFilePath();
         DatensatzSchreiben(Pfad(*gewaehlt), d);
         Zuletzt->Hinzufuegen(*gewaehlt);
     }

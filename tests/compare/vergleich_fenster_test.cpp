@@ -8,6 +8,7 @@
 #include <QTest>
 #include <sys/stat.h>
 
+#include "app/hauptfenster.h"
 #include "compare/vergleich.h"
 #include "core/version.h"
 #include "platform/drucker.h"
@@ -388,6 +389,81 @@ TEST_F(VergleichFenster, PrinterThatCannotStartGivesTheMessage) {
     desktop.druckAntworten.push_back(std::nullopt);  // cancelled: nothing printed, no message
     QTest::mouseClick(v().B_Drucken, Qt::LeftButton);
     EXPECT_TRUE(desktop.meldungen.isEmpty());
+}
+
+// One click compares with the file A came from: what is typed in the main window since it was
+// opened or saved stands against what the file holds.
+TEST_F(VergleichFenster, BFromTheFileAWasOpenedFromOrSavedTo) {
+    starten();
+    zeigen();
+    EXPECT_EQ(v().B_DateiVonA->text(), "B = gespeicherte Datei von A");
+    EXPECT_LE(v().B_DateiVonA->fontMetrics().horizontalAdvance(v().B_DateiVonA->text()) + 8,
+              v().B_DateiVonA->width()) << "the text fits its button";
+    EXPECT_FALSE(v().B_DateiVonA->isEnabled()) << "A from no file";
+    EXPECT_EQ(fenster->Haupt->AktuellerAufbau().DateiPfad, "");
+
+    const QString pfad = datei("ritzel16.tvn");
+    ASSERT_TRUE(QFile::copy(Fixture("vergleich", "ritzel16.tvn"), pfad));
+    desktop.dateiAntworten.push_back(pfad);
+    ui().Oeffnen->trigger();
+    EXPECT_EQ(fenster->Haupt->AktuellerAufbau().DateiPfad, pfad.toStdString());
+    EXPECT_TRUE(v().B_DateiVonA->isEnabled());
+    EXPECT_EQ(v().B_DateiVonA->toolTip(), pfad);
+    ui().Edit4->setText("17");  // A: 2,80 x 1,84 x 40/17 = 12,122; the file keeps 16 (12,880)
+    QTest::mouseClick(v().B_DateiVonA, Qt::LeftButton);
+    EXPECT_TRUE(desktop.dateiAntworten.empty());
+    EXPECT_EQ(v().P_TitelB->text(), "16/40 auf 180/55");
+    EXPECT_EQ(v().P_DateiB->text(), "ritzel16.tvn");
+    EXPECT_EQ(zeile(0)[1], "12,122");
+    EXPECT_EQ(zeile(0)[2], "12,880");
+    EXPECT_EQ(zeile(0)[3], "+6,3 %");  // 12,880 / 12,122 = 1,063
+
+    // Saved under a new name, A's file is that one.
+    const QString gespeichert = datei("ritzel17.tvn");
+    ui().Edit15->setText("Ritzel 17");
+    desktop.dateiAntworten.push_back(gespeichert);
+    ui().Wertespeichern1->trigger();
+    EXPECT_EQ(fenster->Haupt->AktuellerAufbau().DateiPfad, gespeichert.toStdString());
+    ui().Edit4->setText("16");
+    QTest::mouseClick(v().B_DateiVonA, Qt::LeftButton);
+    EXPECT_EQ(v().P_TitelB->text(), "Ritzel 17");
+    EXPECT_EQ(v().P_DateiB->text(), "ritzel17.tvn");
+    EXPECT_EQ(zeile(0)[1], "12,880");
+    EXPECT_EQ(zeile(0)[2], "12,122");
+    EXPECT_TRUE(desktop.meldungen.isEmpty());
+    EXPECT_TRUE(desktop.fehler.isEmpty());
+}
+
+// The file is read as "B öffnen..." reads one: gone or broken since, it says so and B stays.
+TEST_F(VergleichFenster, FileOfAGoneOrBrokenSinceLeavesBAsItWas) {
+    starten();
+    zeigen();
+    const QString pfad = datei("a.tvn");
+    ASSERT_TRUE(QFile::copy(Fixture("vergleich", "ritzel16.tvn"), pfad));
+    desktop.dateiAntworten.push_back(pfad);
+    ui().Oeffnen->trigger();
+    bOeffnen(Fixture("vergleich", "fuenfgang.tvn"));
+    const QStringList vorher = zeile(0);
+
+    ASSERT_TRUE(QFile::resize(pfad, 0));
+    QTest::mouseClick(v().B_DateiVonA, Qt::LeftButton);
+    EXPECT_EQ(desktop.nimmMeldungen(), QStringList{"Die Datei „a.tvn“ ist leer: kein gültiger Datensatz."});
+    EXPECT_EQ(v().P_DateiB->text(), "fuenfgang.tvn");
+    EXPECT_EQ(zeile(0), vorher);
+
+    ASSERT_TRUE(QFile::copy(Fixture("datensatz", "kurz184.tvn"), datei("kurz.tvn")));
+    ASSERT_TRUE(QFile::remove(pfad));
+    ASSERT_TRUE(QFile::rename(datei("kurz.tvn"), pfad));
+    QTest::mouseClick(v().B_DateiVonA, Qt::LeftButton);
+    EXPECT_EQ(desktop.nimmMeldungen(), QStringList{KurzeDatei});
+    EXPECT_EQ(v().P_DateiB->text(), "a.tvn");
+
+    ASSERT_TRUE(QFile::remove(pfad));
+    const QStringList kurz = zeile(0);
+    QTest::mouseClick(v().B_DateiVonA, Qt::LeftButton);
+    EXPECT_EQ(desktop.nimmFehler(), QStringList{"Datei nicht gefunden"});
+    EXPECT_EQ(v().P_DateiB->text(), "a.tvn");
+    EXPECT_EQ(zeile(0), kurz);
 }
 
 }  // namespace

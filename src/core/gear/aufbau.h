@@ -24,6 +24,7 @@ Feldwert Kommazahlfeld(std::string text, char dezimaltrenner);
 struct Aufbau {
     std::string Titel;  // the data set's title
     std::string Datei;  // the data set's file name as shown, empty when none
+    std::string DateiPfad;  // the full path of the file the data set was opened from or saved to, empty when none
 
     // Tyre.
     Feldwert Felge, Breite, Hoehe;  // rim in inches, width in mm, aspect in per cent

@@ -1,0 +1,18 @@
+#pragma once
+// The drive of one side of the comparison for its riding-performance rows: the side's tyre,
+// sprockets, ratios and red zone with the main window's slip and, when typed there, its
+// circumference, as the comparison table computes the side.
+#include <string>
+#include <variant>
+
+#include "core/compare/vergleich.h"
+#include "core/fahrleistung/fahrleistung.h"
+#include "core/gear/aufbau.h"
+
+namespace tarvolin {
+
+// The drive, or why the side cannot be driven (German).
+std::variant<Antrieb, std::string> AntriebAusSeite(const VergleichsSeite& seite, const Aufbau& haupt,
+                                                   char dezimaltrenner);
+
+}  // namespace tarvolin
