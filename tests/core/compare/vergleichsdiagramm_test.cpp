@@ -315,14 +315,15 @@ TEST(Vergleichsdiagramm, FittedLinesReachHighAndCarryTheirGearNumbers) {
     const Ganglinien sechs = LinienVonGang(c, 6);
     ASSERT_EQ(sechs.a.size(), 1u);
     EXPECT_EQ(sechs.a[0].y2, Oben + 35);
+    const std::vector<Aufruf> texte = c.Texte();
     const Aufruf* zahl = nullptr;
-    for (const Aufruf& t : c.Texte())
+    for (const Aufruf& t : texte)
         if (t.text == "6" && t.x1 == Links + 574) zahl = zahl ? zahl : &t;
     ASSERT_TRUE(zahl);
     EXPECT_EQ(zahl->y1, Oben + 35 - 6);
     // Each gear numbered once for A; B's own ends where they stand 12 pixels clear of every other.
     int nummern = 0;
-    for (const Aufruf& t : c.Texte()) nummern += t.x1 == Links + 574;
+    for (const Aufruf& t : texte) nummern += t.x1 == Links + 574;
     EXPECT_GE(nummern, 6);
     // Labels 0 to 200 every 50.
     for (const char* kmh : {"0", "50", "100", "150", "200"}) EXPECT_TRUE(c.TextSuchen(kmh)) << kmh;
