@@ -114,11 +114,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         PRUEFEN(zweimal.panels.Kettenlaenge_alt == zweimal.panels.Kettenlaenge_ist);
         const double glieder = Zahl(gleich.Glieder_alt, trenner);
         // A motorcycle's drive (sprockets with teeth, the front one not larger than the rear one,
-        // a sag of up to 6 links; beyond that the length and axle-distance formulas part by whole
-        // links), whole even chains up to a length a rider meets: the chain stays as it is.
+        // a sag of half a link to 6 links; beyond that, and for a chain pulled all but tight, the
+        // length and axle-distance formulas part by whole links), whole even chains up to a
+        // length a rider meets: the chain stays as it is.
         const int ritzel = StrToInt(gleich.Ritzel_alt);
         const double durchhang = Zahl(gleich.Solldurchhang, trenner);
-        const bool antrieb = ritzel > 0 && ritzel <= StrToInt(gleich.Kettenrad_alt) && durchhang > 0 && durchhang <= 6;
+        const bool antrieb = ritzel > 0 && ritzel <= StrToInt(gleich.Kettenrad_alt) && durchhang >= 0.5 && durchhang <= 6;
         if (antrieb && glieder > 0 && glieder <= 1000 && glieder == static_cast<double>(static_cast<int>(glieder)) &&
             static_cast<int>(glieder) % 2 == 0) {
             PRUEFEN(GliederAus(zweimal) == "0");
