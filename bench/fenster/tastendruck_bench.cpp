@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/fenster.h"
+#include "fenster/fenster.h"
 #include "app/tform1.h"
 #include "platform/programmordner.h"
 #include "platform/regional.h"

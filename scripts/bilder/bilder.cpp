@@ -10,7 +10,7 @@
 #include <QFile>
 #include <cstdio>
 
-#include "app/fenster.h"
+#include "fenster/fenster.h"
 #include "app/tform1.h"
 #include "chain/zirkola.h"
 #include "compare/vergleich.h"

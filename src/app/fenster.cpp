@@ -1,4 +1,4 @@
-#include "app/fenster.h"
+#include "fenster/fenster.h"
 
 #include "app/tform1.h"
 #include "chain/zirkola.h"

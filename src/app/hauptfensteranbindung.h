@@ -1,6 +1,6 @@
 #pragma once
 // The main window's side of what tool windows see of it.
-#include "app/hauptfenster.h"
+#include "fenster/hauptfenster.h"
 
 class TForm1;
 

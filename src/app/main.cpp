@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "app/befehlszeile.h"
-#include "app/fenster.h"
+#include "fenster/fenster.h"
 #include "app/tform1.h"
 #include "core/storage/dateizugriff.h"
 #include "core/version.h"

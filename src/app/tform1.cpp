@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "app/fenster.h"
+#include "fenster/fenster.h"
 #include "app/hauptfensteranbindung.h"
 #include "chain/zirkola.h"
 #include "compare/vergleich.h"

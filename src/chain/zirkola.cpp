@@ -3,8 +3,8 @@
 #include <QScreen>
 #include <QShowEvent>
 
-#include "app/fenster.h"
-#include "app/hauptfenster.h"
+#include "fenster/fenster.h"
+#include "fenster/hauptfenster.h"
 #include "chain/chainhelp.h"
 #include "core/chain/rechnung.h"
 #include "platform/fenstergroesse.h"

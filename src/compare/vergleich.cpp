@@ -8,8 +8,9 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/fenster.h"
-#include "app/hauptfenster.h"
+#include "fenster/fenster.h"
+#include "fenster/dateidialoge.h"
+#include "fenster/hauptfenster.h"
 #include "core/compare/vergleichsantrieb.h"
 #include "core/compare/vergleichsausdruck.h"
 #include "core/fahrleistung/fahrleistungstexte.h"
@@ -47,14 +48,6 @@ void SpaltenBreiten(QTableWidget& t) {
     const int rest = std::max(0, t.width() - 2 * t.frameWidth() - summe);
     for (int s = 0; s < t.columnCount(); ++s)
         t.setColumnWidth(s, breiten[static_cast<std::size_t>(s)] + rest / t.columnCount());
-}
-
-plattform::DateiDialog OpenDialog() {
-    plattform::DateiDialog d;
-    d.titel = QStringLiteral("Werte für Tarvolin öffnen ...");
-    d.filterBeschreibung = QStringLiteral("Tarvolin [*.tvn]");
-    d.filterMuster = QStringLiteral("*.tvn");
-    return d;
 }
 
 }  // namespace
@@ -317,7 +310,7 @@ std::optional<VergleichsSeite> TVergleich::BLesen(const QString& datei) {
 }
 
 void TVergleich::B_OeffnenClick() {
-    if (const auto gewaehlt = plattform::desktop().Oeffnen(OpenDialog())) BAusDatei(*gewaehlt);
+    if (const auto gewaehlt = plattform::desktop().Oeffnen(DatensatzOeffnenDialog())) BAusDatei(*gewaehlt);
 }
 
 void TVergleich::B_DateiVonAClick() {

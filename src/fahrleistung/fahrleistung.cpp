@@ -4,8 +4,8 @@
 #include <QShowEvent>
 #include <QTableWidget>
 
-#include "app/fenster.h"
-#include "app/hauptfenster.h"
+#include "fenster/fenster.h"
+#include "fenster/hauptfenster.h"
 #include "core/fahrleistung/fahrleistungstexte.h"
 #include "core/fahrleistung/zugkraftdiagramm.h"
 #include "fahrleistung/zahltext.h"

@@ -1,6 +1,6 @@
 #include "fahrleistung/fahrleistungsdaten.h"
 
-#include "app/fenster.h"
+#include "fenster/fenster.h"
 #include "core/storage/inifile.h"
 #include "fahrleistung/fahrleistung.h"
 #include "platform/programmordner.h"

@@ -1,8 +1,8 @@
 // The riding-performance window's print-out and its help on the model.
 #include "core/fahrleistung/fahrleistungsausdruck.h"
 #include "core/fahrleistung/fahrleistungstexte.h"
-#include "app/fenster.h"
-#include "app/hauptfenster.h"
+#include "fenster/fenster.h"
+#include "fenster/hauptfenster.h"
 #include "fahrleistung/fahrleistung.h"
 #include "platform/desktop.h"
 #include "platform/drucker.h"

@@ -43,12 +43,10 @@ void Markieren(QTableWidget& t, int z, int s, const QString& fehler) {
 }
 
 plattform::DateiDialog KurvenDialog(const QString& titel) {
-    plattform::DateiDialog d;
-    d.titel = titel;
-    d.filterBeschreibung = QStringLiteral("Motorkurve (CSV) [*.csv]");
-    d.filterMuster = QStringLiteral("*.csv");
-    d.standardEndung = QStringLiteral("csv");
-    return d;
+    return {.titel = titel,
+            .filterBeschreibung = QStringLiteral("Motorkurve (CSV) [*.csv]"),
+            .filterMuster = QStringLiteral("*.csv"),
+            .standardEndung = QStringLiteral("csv")};
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <numeric>
 
-#include "app/fenster.h"
-#include "app/hauptfenster.h"
+#include "fenster/fenster.h"
+#include "fenster/hauptfenster.h"
 #include "chain/zirkola.h"
 #include "core/fahrleistung/fahrleistungstexte.h"
 #include "core/fahrleistung/geradenrangfolge.h"

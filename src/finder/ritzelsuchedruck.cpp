@@ -2,8 +2,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "app/fenster.h"
-#include "app/hauptfenster.h"
+#include "fenster/fenster.h"
+#include "fenster/hauptfenster.h"
 #include "core/finder/suchausdruck.h"
 #include "core/finder/tabelle.h"
 #include "finder/ritzelsuche.h"

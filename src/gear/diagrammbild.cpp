@@ -67,13 +67,11 @@ QByteArray Vektorbild(const DiagrammEingabe& eingabe, const QColor& grund, const
 }
 
 plattform::DateiDialog ExportDialog() {
-    plattform::DateiDialog d;
-    d.titel = QStringLiteral("Diagramm exportieren ...");
-    d.filterBeschreibung = QStringLiteral("PNG- oder SVG-Bild [*.png, *.svg]");
-    d.filterMuster = QStringLiteral("*.png *.svg");
-    d.standardEndung = QStringLiteral("png");
-    d.ueberschreibenBestaetigen = true;
-    return d;
+    return {.titel = QStringLiteral("Diagramm exportieren ..."),
+            .filterBeschreibung = QStringLiteral("PNG- oder SVG-Bild [*.png, *.svg]"),
+            .filterMuster = QStringLiteral("*.png *.svg"),
+            .standardEndung = QStringLiteral("png"),
+            .ueberschreibenBestaetigen = true};
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include <QShowEvent>
 #include <utility>
 
-#include "app/fenster.h"
-#include "app/hauptfenster.h"
+#include "fenster/fenster.h"
+#include "fenster/hauptfenster.h"
 #include "core/race/rennblattdatei.h"
 #include "platform/desktop.h"
 #include "platform/knopfbilder.h"

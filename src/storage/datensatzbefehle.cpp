@@ -3,6 +3,7 @@
 
 #include "app/tform1.h"
 #include "app/hauptfensteranbindung.h"
+#include "fenster/dateidialoge.h"
 #include "core/numeric/konvertierung.h"
 #include "core/storage/datensatz.h"
 #include "platform/desktop.h"
@@ -14,24 +15,6 @@ using namespace tarvolin;
 
 namespace {
 
-plattform::DateiDialog OpenDialog1() {
-    plattform::DateiDialog d;
-    d.titel = QStringLiteral("Werte für Tarvolin öffnen ...");
-    d.filterBeschreibung = QStringLiteral("Tarvolin [*.tvn]");
-    d.filterMuster = QStringLiteral("*.tvn");
-    return d;
-}
-
-plattform::DateiDialog SaveDialog1() {
-    plattform::DateiDialog d;
-    d.titel = QStringLiteral("Werte speichern ...");
-    d.filterBeschreibung = QStringLiteral("Tarvolin [*.tvn]");
-    d.filterMuster = QStringLiteral("*.tvn");
-    d.standardEndung = QStringLiteral("tvn");
-    d.ueberschreibenBestaetigen = true;
-    return d;
-}
-
 std::filesystem::path Pfad(const QString& datei) { return std::filesystem::path(datei.toStdString()); }
 QString Dateiname(const QString& datei) { return QFileInfo(datei).fileName(); }
 
@@ -41,7 +24,7 @@ void Setzen(QLineEdit* feld, const std::string& text) { feld->setText(QString::f
 }  // namespace
 
 void TForm1::OeffnenClick() {
-    if (const auto gewaehlt = plattform::desktop().Oeffnen(OpenDialog1())) DatensatzOeffnen(*gewaehlt);
+    if (const auto gewaehlt = plattform::desktop().Oeffnen(DatensatzOeffnenDialog())) DatensatzOeffnen(*gewaehlt);
 }
 
 void TForm1::DatensatzOeffnen(const QString& datei) {
@@ -80,7 +63,7 @@ void TForm1::DatensatzOeffnen(const QString& datei) {
 
 void TForm1::Wertespeichern1Click() {
     HauptfensterAnbindung::Buendel buendel(*anbindung_);
-    if (const auto gewaehlt = plattform::desktop().Speichern(SaveDialog1())) {
+    if (const auto gewaehlt = plattform::desktop().Speichern(DatensatzSpeichernDialog())) {
         // Every field is converted before anything is touched: a bad number leaves no trace.
         const char trenner = plattform::Regional().dezimaltrenner;
         TDatensatz d;

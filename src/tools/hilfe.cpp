@@ -3,8 +3,8 @@
 #include <QShowEvent>
 #include <QTextCursor>
 
-#include "app/fenster.h"
-#include "app/hauptfenster.h"
+#include "fenster/fenster.h"
+#include "fenster/hauptfenster.h"
 #include "platform/desktop.h"
 #include "platform/steuerelemente.h"
 #include "tools/hilfetexte.h"

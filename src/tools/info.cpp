@@ -3,8 +3,8 @@
 #include <QScreen>
 #include <QShowEvent>
 
-#include "app/fenster.h"
-#include "app/hauptfenster.h"
+#include "fenster/fenster.h"
+#include "fenster/hauptfenster.h"
 #include "core/version.h"
 #include "platform/desktop.h"
 #include "platform/steuerelemente.h"

@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QShowEvent>
 
-#include "app/fenster.h"
-#include "app/hauptfenster.h"
+#include "fenster/fenster.h"
+#include "fenster/hauptfenster.h"
 #include "platform/regional.h"
 #include "platform/steuerelemente.h"
 

@@ -3,7 +3,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "app/hauptfenster.h"
+#include "fenster/hauptfenster.h"
 #include "support/fenster_test.h"
 
 namespace tarvolin::test {

@@ -3,7 +3,7 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "app/fenster.h"
+#include "fenster/fenster.h"
 #include "chain/chainhelp.h"
 #include "chain/zirkola.h"
 #include "compare/vergleich.h"

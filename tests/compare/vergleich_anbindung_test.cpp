@@ -2,8 +2,8 @@
 // window drives it here, with no TForm1 made at all.
 #include <QTest>
 
-#include "app/fenster.h"
-#include "app/hauptfenster.h"
+#include "fenster/fenster.h"
+#include "fenster/hauptfenster.h"
 #include "compare/vergleich.h"
 #include "support/fenster_test.h"
 #include "ui_vergleich.h"

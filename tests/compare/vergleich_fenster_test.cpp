@@ -8,7 +8,7 @@
 #include <QTest>
 #include <sys/stat.h>
 
-#include "app/hauptfenster.h"
+#include "fenster/hauptfenster.h"
 #include "compare/vergleich.h"
 #include "core/version.h"
 #include "platform/drucker.h"

@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <memory>
 
-#include "app/fenster.h"
+#include "fenster/fenster.h"
 #include "app/tform1.h"
 #include "skript_desktop.h"
 #include "ui_tform1.h"

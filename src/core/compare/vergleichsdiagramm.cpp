@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/canvas/koordinaten.h"
+#include "core/numeric/achsenschritt.h"
 #include "core/numeric/konvertierung.h"
 
 namespace tarvolin {
@@ -185,13 +186,9 @@ Diagrammlage AufSeitenSkaliert(Diagrammlage l, const VergleichsErgebnis& e) {
             if (e.GangSichtbar[i] && s->VDiagramm[i]) hoechste = std::max(hoechste, *s->VDiagramm[i]);
     }
     if (hoechste <= 0) return l;
-    int schritt = 100;
-    for (const int s : {10, 20, 25, 50, 100}) {
-        if ((hoechste + s - 1) / s <= l.kmhStufen) {
-            schritt = s;
-            break;
-        }
-    }
+    // 10, 20, 25, 50 or 100 km/h, as the gear chart's print-out steps its scale
+    const int schritt = static_cast<int>(
+        std::clamp(RunderSchritt(static_cast<double>(hoechste), l.kmhStufen, {1.0, 2.0, 2.5, 5.0}), 10.0, 100.0));
     const std::int64_t stufen = std::max<std::int64_t>((hoechste + schritt - 1) / schritt, 1);
     l.kmhOben = static_cast<int>(stufen * schritt);
     l.kmhSchritt = schritt;

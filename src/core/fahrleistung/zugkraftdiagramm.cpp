@@ -83,16 +83,6 @@ void Skalen(Canvas& c, const Skala& s, double vSchritt, double fSchritt) {
 
 }  // namespace
 
-double RunderSchritt(double hoechstwert, int hoechstens) {
-    if (!(hoechstwert > 0)) return 1;
-    double zehner = std::pow(10.0, std::floor(std::log10(hoechstwert / hoechstens)));
-    for (;;) {
-        for (double faktor : {1.0, 2.0, 5.0})
-            if (hoechstwert / (faktor * zehner) <= hoechstens) return faktor * zehner;
-        zehner *= 10;
-    }
-}
-
 Zugkraftlage ZugkraftBildschirm(int breite, int hoehe) {
     Zugkraftlage l;
     l.links = 52;

@@ -4,6 +4,7 @@
 // km/h and N with round steps. Everything stays inside the box and its margin.
 #include "core/canvas/canvas.h"
 #include "core/fahrleistung/fahrmodell.h"
+#include "core/numeric/achsenschritt.h"
 
 namespace tarvolin {
 
@@ -21,10 +22,6 @@ struct Zugkraftlage {
 Zugkraftlage ZugkraftBildschirm(int breite, int hoehe);
 // The print-out's chart: printer dots from x 300 to 1900, from y oben, 1000 dots high.
 Zugkraftlage ZugkraftPapier(int oben);
-
-// A round step (1, 2 or 5 times a power of ten) that divides 0..hoechstwert into at most
-// `hoechstens` parts.
-double RunderSchritt(double hoechstwert, int hoechstens);
 
 void ZugkraftdiagrammZeichnen(Canvas& canvas, const Zugkraftlage& lage, const Fahrmodell& modell);
 

@@ -11,24 +11,6 @@
 namespace tarvolin {
 namespace {
 
-struct SchrittFall {
-    double hoechstwert;
-    int hoechstens;
-    double schritt;
-};
-
-class RunderSchrittTest : public ::testing::TestWithParam<SchrittFall> {};
-
-TEST_P(RunderSchrittTest, IsOneTwoOrFiveTimesAPowerOfTen) {
-    EXPECT_DOUBLE_EQ(RunderSchritt(GetParam().hoechstwert, GetParam().hoechstens), GetParam().schritt);
-}
-
-// 288 km/h in at most 10 parts: 20 would give 14,4, 50 gives 5,8; 1570 N in 8: 100 -> 15,7, 200 -> 7,9.
-INSTANTIATE_TEST_SUITE_P(Achsen, RunderSchrittTest,
-                         ::testing::Values(SchrittFall{288, 10, 50}, SchrittFall{1570.8, 8, 200},
-                                           SchrittFall{0.7, 5, 0.2}, SchrittFall{100, 10, 10},
-                                           SchrittFall{9000, 8, 2000}));
-
 // Flat 100 Nm at the rear wheel, 2000 mm, ratios 5 and 2,5, curve 2000..6000 U/min:
 // gear 1 from 48 to 144 km/h at 1570,8 N (clutch below), gear 2 from 96 to 288 km/h at 785,4 N.
 // Axes: 0..300 km/h (step 50), 0..1600 N (step 200). Box x 100..700, y 0..400:
