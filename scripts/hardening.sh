@@ -22,13 +22,21 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 # 1. The test suite under the sanitizers (no benchmarks), with the compiler of the normal build.
 echo "== Sanitizer-Testlauf (ASan + UBSan)"
+# Each test program runs whole (in shards), not once per test: every test still runs, without a
+# sanitized Qt start for each of them.
 cmake -S . -B build-san "${cmake_gemeinsam[@]}" -DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=Debug \
-  -DTARVOLIN_SANITIZE=ON -DTARVOLIN_BENCH=OFF >/dev/null
+  -DTARVOLIN_SANITIZE=ON -DTARVOLIN_BENCH=OFF -DTARVOLIN_TESTS_JE_PROGRAMM=ON >/dev/null
 cmake --build build-san -j "$kerne"
 san_log=build-san/hardening-ctest.log
 san_ok=1
-QT_QPA_PLATFORM=offscreen ctest --test-dir build-san --output-on-failure -j "$kerne" 2>&1 | tee "$san_log" || san_ok=0
-san_zeile=$(grep -E 'tests passed|tests failed' "$san_log" | tail -n1 || true)
+QT_QPA_PLATFORM=offscreen ctest --test-dir build-san -V -j "$kerne" >"$san_log" 2>&1 || san_ok=0
+grep -E '^[0-9]+/[0-9]+ Test|tests passed|tests failed' "$san_log" || true
+if [ "$san_ok" != 1 ]; then
+  grep -E '\[  FAILED  \]|ERROR: AddressSanitizer|ERROR: LeakSanitizer|runtime error|Failure$' "$san_log" | head -n 60 || true
+  echo "(ganzes Protokoll: $san_log)"
+fi
+san_tests=$(grep -oE '\[  PASSED  \] [0-9]+ test' "$san_log" | awk '{s += $4} END {print s + 0}')
+san_zeile="$(grep -E 'tests passed|tests failed' "$san_log" | tail -n1 || true); $san_tests Einzeltests bestanden"
 san_ende=$(date +%s)
 
 # 2. Every fuzz target for the same fixed time, as many at once as there are cores.

@@ -85,7 +85,8 @@ struct Namensfall {
 };
 
 TEST(RennblattDatei, TrackNameNamesTheFileInTheFolderOrIsRefused) {
-    const Namensfall faelle[] = {
+    const std::string h242(242, 'h'), h246(246, 'h'), h251(251, 'h');
+    const std::vector<Namensfall> faelle = {
         {"plain", "Hockenheim", "Hockenheim.txt"},
         {"blanks only", "   ", "   .txt"},
         {"blanks kept", " Most ", " Most .txt"},
@@ -105,9 +106,9 @@ TEST(RennblattDatei, TrackNameNamesTheFileInTheFolderOrIsRefused) {
         {"tab", "a\tb", ""},
         {"line break", "a\nb", ""},
         // Every name the folder can hold (255 bytes with ".txt") saves; a longer one is refused.
-        {"246 bytes", std::string(246, 'h'), std::string(246, 'h') + ".txt"},
-        {"250 bytes with umlauts", std::string(242, 'h') + "üüüü", std::string(242, 'h') + "üüüü.txt"},
-        {"251 bytes", std::string(251, 'h'), std::string(251, 'h') + ".txt"},
+        {"246 bytes", h246, h246 + ".txt"},
+        {"250 bytes with umlauts", h242 + "üüüü", h242 + "üüüü.txt"},
+        {"251 bytes", h251, h251 + ".txt"},
     };
     for (const Namensfall& f : faelle) {
         SCOPED_TRACE(f.beschreibung);
