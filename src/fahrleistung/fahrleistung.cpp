@@ -59,9 +59,10 @@ TFahrleistung::TFahrleistung(Fenster& fenster, QWidget* parent)
 
     using plattform::Ereignis;
     for (QLineEdit* feld : {ui->E_Masse, ui->E_CwA, ui->E_Rollwiderstand, ui->E_Wirkungsgrad, ui->E_Luftdichte,
-                            ui->E_Schaltzeit, ui->E_Traktion, ui->E_Einfahrt, ui->E_Laenge})
+                            ui->E_Schaltzeit, ui->E_Traktion, ui->E_Einfahrt, ui->E_Laenge, ui->E_Startdrehzahl,
+                            ui->E_Tempobegrenzer})
         Ereignis(feld, &QLineEdit::textChanged, this, &TFahrleistung::Rechnen);
-    Ereignis(ui->RB_Kurbelwelle, &QRadioButton::toggled, this, &TFahrleistung::Rechnen);
+    Ereignis(ui->RB_Kurbelwelle, &QRadioButton::toggled, this, &TFahrleistung::BezugGeaendert);
     QObject::connect(ui->T_Kurve, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* zelle) {
         plattform::Schutz([&] { KurveZelleGeaendert(zelle); });
     });
@@ -106,6 +107,23 @@ void TFahrleistung::FormShow() {
 
 void TFahrleistung::FormClose() { SaveIni(); }
 
+void TFahrleistung::BezugGeaendert() {
+    WirkungsgradFreigeben();
+    Rechnen();
+}
+
+void TFahrleistung::WirkungsgradFreigeben() {
+    const bool hinterrad = ui->RB_Hinterrad->isChecked();
+    const QString notiz = hinterrad ? QStringLiteral("Nicht verwendet: eine am Hinterrad gemessene Kurve enthält die "
+                                                     "Verluste des Antriebs schon.")
+                                    : QString();
+    ui->E_Wirkungsgrad->setEnabled(!hinterrad);
+    ui->E_Wirkungsgrad->setToolTip(notiz);
+    ui->E_Wirkungsgrad->setAccessibleDescription(notiz);
+    ui->L_Wirkungsgrad->setText(hinterrad ? QStringLiteral("Wirkungsgrad (%): entfällt am Hinterrad")
+                                          : QStringLiteral("Wirkungsgrad Antrieb (%)"));
+}
+
 std::optional<Fahrleistungseinstellungen> TFahrleistung::Einstellungen() const {
     if (!kurveGueltig_) return std::nullopt;
     return gespeichert_;
@@ -129,10 +147,16 @@ std::optional<std::string> TFahrleistung::FelderLesen(Fahrzeug& f, Strecke& s) {
         Groesse groesse;
         double* ziel;
     };
+    // A curve measured at the rear wheel holds the losses: the efficiency is not used, nor read.
+    const bool hinterrad = ui->RB_Hinterrad->isChecked();
+    if (hinterrad) {
+        FeldMarkieren(ui->E_Wirkungsgrad, std::nullopt);
+        f.Wirkungsgrad = gespeichert_.Fahrzeugdaten.Wirkungsgrad;
+    }
     const Feld felder[] = {{ui->E_Masse, Groesse::Masse, &f.Masse},
                            {ui->E_CwA, Groesse::CwA, &f.CwA},
                            {ui->E_Rollwiderstand, Groesse::Rollwiderstand, &f.Rollwiderstand},
-                           {ui->E_Wirkungsgrad, Groesse::Wirkungsgrad, &f.Wirkungsgrad},
+                           {hinterrad ? nullptr : ui->E_Wirkungsgrad, Groesse::Wirkungsgrad, &f.Wirkungsgrad},
                            {ui->E_Luftdichte, Groesse::Luftdichte, &f.Luftdichte},
                            {ui->E_Schaltzeit, Groesse::Schaltzeit, &f.Schaltzeit},
                            {ui->E_Einfahrt, Groesse::Einfahrt, &s.Einfahrt},
@@ -151,6 +175,7 @@ std::optional<std::string> TFahrleistung::FelderLesen(Fahrzeug& f, Strecke& s) {
         wert = fehler ? std::nullopt : gelesen.wert;
     };
     for (const Feld& feld : felder) {
+        if (!feld.edit) continue;
         std::optional<double> wert;
         pruefen(feld.edit, feld.groesse, wert, false);
         if (wert) *feld.ziel = *wert;
@@ -158,6 +183,11 @@ std::optional<std::string> TFahrleistung::FelderLesen(Fahrzeug& f, Strecke& s) {
     std::optional<double> traktion;
     pruefen(ui->E_Traktion, Groesse::Traktion, traktion, true);
     f.Traktion = traktion;
+    std::optional<double> start, begrenzer;
+    pruefen(ui->E_Startdrehzahl, Groesse::Startdrehzahl, start, true);
+    pruefen(ui->E_Tempobegrenzer, Groesse::Tempobegrenzer, begrenzer, true);
+    f.Startdrehzahl = start;
+    f.Tempobegrenzer = begrenzer;
     return erster;
 }
 
@@ -249,7 +279,9 @@ void TFahrleistung::ErgebnisZeigen(const Fahrleistungseingabe& e, const Fahrleis
             t->setItem(z, s, zelle);
         }
     }
-    Meldezeile(*ui->L_Hinweis, r.Hinweis ? Text(*r.Hinweis) : QString(), false);
+    // why results show nothing comes before the gearing hint
+    if (r.Grund) Meldezeile(*ui->L_Hinweis, Text(*r.Grund + (r.Hinweis ? " " + *r.Hinweis : std::string())), true);
+    else Meldezeile(*ui->L_Hinweis, r.Hinweis ? Text(*r.Hinweis) : QString(), false);
 
     const Fahrmodell modell = ModellAus(e);
     const QSize groesse = ui->PaintBox1->size();

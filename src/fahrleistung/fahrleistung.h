@@ -41,6 +41,7 @@ public:
     void B_DruckenClick();
     void B_HilfeClick();
     void B_SchliessenClick();
+    void BezugGeaendert();
 
     // Routines.
     void LoadIni();
@@ -73,6 +74,8 @@ private:
     void LeistungNachfuehren(int zeile);
     void MomentAusLeistung(int zeile);
     void FeldMarkieren(QLineEdit* feld, const std::optional<std::string>& fehler);
+    // The efficiency field: disabled with a note while the curve is measured at the rear wheel.
+    void WirkungsgradFreigeben();
 
     Fenster& fenster_;
     tarvolin::Fahrleistungseinstellungen gespeichert_;  // the last usable values, kept at close
