@@ -150,7 +150,7 @@ std::optional<std::string> TFahrleistung::FelderLesen(Fahrzeug& f, Strecke& s) {
     // A curve measured at the rear wheel holds the losses: the efficiency is not used, nor read.
     const bool hinterrad = ui->RB_Hinterrad->isChecked();
     if (hinterrad) {
-        FeldMarkieren(ui->E_Wirkungsgrad, std::nullopt);
+        ui->E_Wirkungsgrad->setStyleSheet(QString());  // its tooltip keeps the note
         f.Wirkungsgrad = gespeichert_.Fahrzeugdaten.Wirkungsgrad;
     }
     const Feld felder[] = {{ui->E_Masse, Groesse::Masse, &f.Masse},
