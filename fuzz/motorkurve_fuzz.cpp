@@ -21,6 +21,7 @@
 #include "pruefung.h"
 
 using namespace tarvolin;
+namespace fuzz = tarvolin::fuzz;
 
 namespace {
 
@@ -85,8 +86,8 @@ void Eigendatei(const std::uint8_t* daten, std::size_t groesse) {
     const bool utf16 = b.Nimm(4) == 0;
     const bool titel = b.Nimm(2), einheitenzeile = b.Nimm(4) == 0;
     // rows: mostly few, sometimes enough for a file of many megabytes
-    const unsigned wahl = b.Nimm(16);
-    long zeilen = wahl < 10 ? 2 + b.Nimm(60) : wahl < 14 ? 2 + b.Nimm(256) * 8 : 100000 + b.Nimm(256) * 4000L;
+    const unsigned wahl = b.Nimm(32);
+    long zeilen = wahl < 20 ? 2 + b.Nimm(60) : wahl < 31 ? 2 + b.Nimm(256) * 8 : 100000 + b.Nimm(256) * 4000L;
     const long n0 = 500 + b.Nimm(64) * 50, schritt = 1 + b.Nimm(40);
     const long m0 = b.Nimm(200) * 100;
 
@@ -177,11 +178,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     if (const auto* fehler = std::get_if<std::string>(&gelesen)) {
         // an excerpt, never the file: the fixed words plus a few quoted excerpts
         PRUEFEN(fehler->size() < 700);
-        PRUEFEN(GueltigesUtf8(*fehler));
+        PRUEFEN(fuzz::GueltigesUtf8(*fehler));
         return 0;
     }
     const auto& ergebnis = std::get<GeleseneKurve>(gelesen);
-    for (const std::string& h : ergebnis.Hinweise) PRUEFEN(h.size() < 700 && GueltigesUtf8(h));
+    for (const std::string& h : ergebnis.Hinweise) PRUEFEN(h.size() < 700 && fuzz::GueltigesUtf8(h));
     const auto& p = ergebnis.Punkte;
     PRUEFEN(p.size() >= 2 && p.size() <= 64);
     Motorkurve k;
