@@ -150,15 +150,18 @@ double Median(std::vector<double> werte) {
     return *mitte;
 }
 
-// Evenly spaced engine speeds from the first to the last point, torque linear between the points.
+// Evenly spaced engine speeds from the first to the last point, torque linear between the points
+// (one pass over the points, however many there are).
 std::vector<Kurvenpunkt> Ausduennen(const std::vector<Kurvenpunkt>& p) {
-    Motorkurve k;
-    k.Punkte = p;
     std::vector<Kurvenpunkt> r;
     const double von = p.front().Drehzahl, bis = p.back().Drehzahl;
+    std::size_t j = 1;
     for (int i = 0; i < KurvenpunkteMax; ++i) {
         const double n = i + 1 == KurvenpunkteMax ? bis : von + (bis - von) * i / (KurvenpunkteMax - 1);
-        r.push_back({n, k.Moment(n).value_or(0)});
+        while (j + 1 < p.size() && p[j].Drehzahl < n) ++j;
+        const Kurvenpunkt& a = p[j - 1];
+        const Kurvenpunkt& b = p[j];
+        r.push_back({n, n <= a.Drehzahl ? a.Moment : a.Moment + (b.Moment - a.Moment) * (n - a.Drehzahl) / (b.Drehzahl - a.Drehzahl)});
     }
     return r;
 }

@@ -145,6 +145,17 @@ void Felder(std::string_view zeile, char trenner, std::vector<std::string>& feld
     };
     std::size_t i = 0;
     if (trenner == Leerraum) zeile = Getrimmt(zeile);
+    if (trenner != Leerraum && zeile.find('"') == std::string_view::npos) {
+        // the common line without quotes: fields are plain ranges
+        while (true) {
+            const std::size_t ende = zeile.find(trenner, i);
+            neu().assign(Getrimmt(zeile.substr(i, ende == std::string_view::npos ? std::string_view::npos : ende - i)));
+            if (ende == std::string_view::npos) break;
+            i = ende + 1;
+        }
+        felder.resize(n);
+        return;
+    }
     while (true) {
         std::string& feld = neu();
         bool zitat = false;
