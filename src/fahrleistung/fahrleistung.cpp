@@ -120,7 +120,7 @@ void TFahrleistung::WirkungsgradFreigeben() {
     ui->E_Wirkungsgrad->setEnabled(!hinterrad);
     ui->E_Wirkungsgrad->setToolTip(notiz);
     ui->E_Wirkungsgrad->setAccessibleDescription(notiz);
-    ui->L_Wirkungsgrad->setText(hinterrad ? QStringLiteral("Wirkungsgrad (%): entfällt am Hinterrad")
+    ui->L_Wirkungsgrad->setText(hinterrad ? QStringLiteral("Wirkungsgrad (%): entfällt")
                                           : QStringLiteral("Wirkungsgrad Antrieb (%)"));
 }
 

@@ -340,7 +340,7 @@ TEST_F(FahrleistungFenster, ARearWheelCurveDisablesTheEfficiencyWithANote) {
     f().RB_Hinterrad->setChecked(true);
     EXPECT_FALSE(f().E_Wirkungsgrad->isEnabled());
     EXPECT_TRUE(f().E_Wirkungsgrad->toolTip().startsWith("Nicht verwendet")) << f().E_Wirkungsgrad->toolTip().toStdString();
-    EXPECT_EQ(f().L_Wirkungsgrad->text(), "Wirkungsgrad (%): entfällt am Hinterrad");
+    EXPECT_EQ(f().L_Wirkungsgrad->text(), "Wirkungsgrad (%): entfällt");
     // an unused field does not stop the computation
     f().E_Wirkungsgrad->setText("x");
     EXPECT_NE(ergebnis("Höchstgeschwindigkeit (km/h)"), QStringLiteral("–"));
