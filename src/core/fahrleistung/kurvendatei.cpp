@@ -270,7 +270,16 @@ std::variant<GeleseneKurve, std::string> KurveLesen(std::string_view inhalt) {
                 }
                 vorher = rohe[k].n;
             }
-            if (schritteVor >= 2 && schritteNach >= 2 && steigend * 4 >= schritteVor * 3 && fallend * 4 >= schritteNach * 3) {
+            // mostly rising up to the highest speed, mostly falling after it and well down at the end
+            // (dyno samples jitter, so "mostly" is three in five steps)
+            double tiefst = rohe[hoechst].n;
+            for (const Roh& r : rohe)
+                if (r.nOk && r.n > 0) tiefst = std::min(tiefst, r.n);
+            std::size_t letzter = rohe.size() - 1;
+            while (!rohe[letzter].nOk || rohe[letzter].n <= 0) --letzter;
+            const bool tiefer = rohe[letzter].n <= rohe[hoechst].n - 0.2 * (rohe[hoechst].n - tiefst);
+            if (schritteVor >= 2 && schritteNach >= 2 && steigend * 5 >= schritteVor * 3 && fallend * 5 >= schritteNach * 3 &&
+                tiefer) {
                 const std::size_t weg = rohe.size() - hoechst - 1;
                 ergebnis.Hinweise.push_back("Die Messung fällt nach " + Drehzahltext(rohe[hoechst].n) + " U/min (" +
                                             Zeilenname(rohe[hoechst].zeile) + ") wieder ab: übernommen ist der steigende "

@@ -72,6 +72,13 @@ std::vector<Importfall> Faelle() {
                  {{4000, 40}, {6000, 45}, {8000, 50}, {10000, 52}, {12000, 48}}, "",
                  {"Die Messung fällt nach 12000 U/min (Zeile 6) wieder ab: übernommen ist der steigende Teil, 4 Zeilen "
                   "des Auslaufs sind weggelassen."}});
+    // the same with the jitter of dyno samples: two in three steps rise before the top, fall after it
+    f.push_back({"auslauf_verrauscht",
+                 "U/min;Nm\n4000;40\n5000;44\n4900;43\n6000;47\n7000;50\n6900;49\n8000;52\n7000;20\n7100;21\n"
+                 "6000;18\n5000;15\n5100;16\n4000;12\n",
+                 {{4000, 40}, {4900, 43}, {5000, 44}, {6000, 47}, {6900, 49}, {7000, 50}, {8000, 52}}, "",
+                 {"Die Messung fällt nach 8000 U/min (Zeile 8) wieder ab: übernommen ist der steigende Teil, 6 Zeilen "
+                  "des Auslaufs sind weggelassen."}});
     f.push_back({"utf16_mit_bom", Utf16Le("U/min;Nm\r\n4000;40\r\n8000;50\r\n"), {{4000, 40}, {8000, 50}}, "", {}});
     f.push_back({"utf16_ohne_bom", Utf16Le("U/min;Nm\r\n4000;40\r\n8000;50\r\n").substr(2), {},
                  "Die Datei ist offenbar UTF-16 ohne Byte-Order-Mark (jedes zweite Byte ist 0). Bitte als UTF-8 oder als "
