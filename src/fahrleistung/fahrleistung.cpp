@@ -1,11 +1,14 @@
 #include "fahrleistung/fahrleistung.h"
 
 #include <QHeaderView>
+#include <cmath>
 #include <QShowEvent>
 #include <QTableWidget>
 
 #include "fenster/fenster.h"
 #include "fenster/hauptfenster.h"
+#include "chain/zirkola.h"
+#include "finder/ritzelsuche.h"
 #include "core/fahrleistung/fahrleistungstexte.h"
 #include "core/fahrleistung/zugkraftdiagramm.h"
 #include "fahrleistung/zahltext.h"
@@ -13,6 +16,8 @@
 #include "platform/regional.h"
 #include "platform/steuerelemente.h"
 #include "ui_fahrleistung.h"
+#include "ui_ritzelsuche.h"
+#include "ui_zirkola.h"
 
 using namespace tarvolin;
 using namespace tarvolin::fahrleistungsfenster;
@@ -225,6 +230,7 @@ void TFahrleistung::Rechnen() {
             e.Getriebe = std::get<Antrieb>(antrieb);
             e.Ritzel = static_cast<int>(a.Ritzel.Wert.value_or(0));
             e.Kettenrad = static_cast<int>(a.Kettenrad.Wert.value_or(0));
+            FinderUndKette(e);
             ui->L_Aufbau->setText(
                 QStringLiteral("Aufbau%1: Ritzel %2, Kettenrad %3, Umfang %4 mm, roter Bereich ab %5 U/min")
                     .arg(a.Titel.empty() ? QString() : QStringLiteral(" „") + Text(a.Titel) + QStringLiteral("“"))
@@ -248,6 +254,28 @@ void TFahrleistung::Rechnen() {
     ErgebnisZeigen(e, r);
     eingabe_ = e;
     ergebnis_ = r;
+}
+
+void TFahrleistung::FinderUndKette(Fahrleistungseingabe& e) {
+    // Neither window is made for this: their values count only where the user has opened them.
+    const auto zahl = [](const QLineEdit* feld) { return ZahlLesen(feld->text()).wert; };
+    if (fenster_.Ritzelsuche) {
+        const Ui::TRitzelsuche& s = *fenster_.Ritzelsuche->ui;
+        const auto rv = zahl(s.E_RitzelVon), rb = zahl(s.E_RitzelBis), kv = zahl(s.E_KettenradVon), kb = zahl(s.E_KettenradBis);
+        const auto zaehne = [](std::optional<double> w) { return w && *w >= ZaehneMin && *w <= ZaehneMax && *w == std::floor(*w); };
+        if (zaehne(rv) && zaehne(rb) && zaehne(kv) && zaehne(kb) && *rv <= *rb && *kv <= *kb) {
+            e.RitzelVon = static_cast<int>(*rv);
+            e.RitzelBis = static_cast<int>(*rb);
+            e.KettenradVon = static_cast<int>(*kv);
+            e.KettenradBis = static_cast<int>(*kb);
+        }
+    }
+    if (fenster_.Form6) {
+        const Ui::TForm6& k = *fenster_.Form6->ui;
+        const auto glieder = zahl(k.E_Glieder_alt), laenge = zahl(k.E_Gliedlaenge), durchhang = zahl(k.E_Solldurchhang);
+        if (glieder && laenge && durchhang && *glieder > 0 && *laenge > 0 && *durchhang > 0)
+            e.Kette = HeutigeKette{*glieder, *laenge, *durchhang};
+    }
 }
 
 void TFahrleistung::ErgebnisLeeren() {

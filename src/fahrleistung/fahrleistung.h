@@ -69,6 +69,8 @@ private:
     };
     Kurvenlesung KurveLesen();
     std::optional<std::string> FelderLesen(tarvolin::Fahrzeug& fahrzeug, tarvolin::Strecke& strecke);
+    // The sprocket finder's ranges and the chain tool's chain for the hint, where those are open.
+    void FinderUndKette(tarvolin::Fahrleistungseingabe& e);
     void ErgebnisLeeren();
     void ErgebnisZeigen(const tarvolin::Fahrleistungseingabe& e, const tarvolin::Fahrleistungsergebnis& r);
     void LeistungNachfuehren(int zeile);

@@ -13,7 +13,11 @@
 #include "support/fenster_test.h"
 #include "support/pdf_seite.h"
 #include "support/pixel.h"
+#include "chain/zirkola.h"
+#include "finder/ritzelsuche.h"
 #include "ui_fahrleistung.h"
+#include "ui_ritzelsuche.h"
+#include "ui_zirkola.h"
 
 namespace tarvolin::test {
 namespace {
@@ -413,6 +417,39 @@ TEST_F(FahrleistungFenster, ImportRefusesAFileTooLargeAndSummarisesBadLines) {
     EXPECT_EQ(f().T_Kurve->rowCount(), 2);
     EXPECT_EQ(f().L_Kurvenmeldung->text(),
               "301 Zeilen übergangen, erste: Zeile 3: '" + QString(40, 'x') + "…' ist keine Zahl.");
+}
+
+// The hint proposes within the sprocket finder's ranges as its window holds them, and with the
+// chain tool's chain only pairs a chain fits (the pair and its chain in the hint).
+TEST_F(FahrleistungFenster, TheHintKeepsToTheFindersRangesAndTheChainToolsChain) {
+    starten();
+    zeigen();
+    tippen(0, 0, "3000");
+    tippen(0, 1, "300");
+    tippen(1, 0, "12000");
+    tippen(1, 1, "300");
+    ASSERT_TRUE(f().L_Hinweis->text().startsWith("Die Übersetzung ist für die Höchstgeschwindigkeit zu kurz"));
+    ASSERT_TRUE(fahrleistung().Ergebnis()->KettenradFuerGrenze);
+
+    fenster->Form6->ui->E_Glieder_alt->setText("112");
+    fenster->Form6->ui->E_Gliedlaenge->setText("1,5875");
+    fenster->Form6->ui->E_Solldurchhang->setText("2");
+    feldTippen(f().E_Masse, "251");
+    EXPECT_TRUE(f().L_Hinweis->text().contains(" Glieder)")) << f().L_Hinweis->text().toStdString();
+    EXPECT_TRUE(fahrleistung().Ergebnis()->GliederFuerGrenze);
+
+    ui().Ritzelsuche1->trigger();
+    fenster->Ritzelsuche->ui->E_RitzelVon->setText("12");
+    fenster->Ritzelsuche->ui->E_RitzelBis->setText("13");
+    fenster->Ritzelsuche->ui->E_KettenradVon->setText("50");
+    fenster->Ritzelsuche->ui->E_KettenradBis->setText("60");
+    feldTippen(f().E_Masse, "250");
+    // a longer gearing is wanted; every pair there is shorter
+    EXPECT_TRUE(f().L_Hinweis->text().endsWith(
+        "Kein Paar der Ritzelsuche (Ritzel 12 bis 13, Kettenrad 50 bis 60 Zähne, mit passender Kette) hebt die "
+        "Höchstgeschwindigkeit."))
+        << f().L_Hinweis->text().toStdString();
+    EXPECT_FALSE(fahrleistung().Ergebnis()->KettenradFuerGrenze);
 }
 
 }  // namespace
