@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "core/fahrleistung/fahrleistung.h"
 #include "core/fahrleistung/fahrleistungstexte.h"
@@ -204,6 +205,28 @@ TEST(Fahrzeit, ARunLongerThan600SecondsIsComputedToItsEnd) {
     ASSERT_TRUE(r.GeradeZeit);
     EXPECT_NEAR(*r.GeradeZeit, 740.88, 0.01);
     EXPECT_FALSE(r.Grund);
+}
+
+// 2000 kg without air drag, rolling resistance 196,2 N, flat 12,4906 Nm at the rear wheel through
+// a ratio of 5 on 2000 mm: 12,4906 x 5 x pi = 196,2019 N, 0,0019 N more than the resistance. It
+// accelerates at 9,43e-7 m/s^2 and never settles: 400 m take sqrt(800 / 9,43e-7) = 29127 s,
+// 100 km/h would take 29 million s. The run stops at its limit and says so.
+TEST(Fahrzeit, ARunThatOutlastsItsLimitSaysSo) {
+    Fahrleistungseingabe e;
+    e.Kurve.Bezug = Messort::Hinterrad;
+    e.Kurve.Punkte = {{4000, 12.4906}, {12000, 12.4906}};
+    e.Getriebe.Umfang = 2000;
+    e.Getriebe.GesUebers = {5, 0, 0, 0, 0, 0};
+    e.Fahrzeugdaten.Masse = 2000;
+    e.Fahrzeugdaten.CwA = 0;
+    e.Fahrzeugdaten.Rollwiderstand = 0.01;
+    e.Gerade = {0, 10000};
+    const Fahrleistungsergebnis r = FahrleistungBerechnen(e);
+    EXPECT_FALSE(r.Zeit0bis100);
+    EXPECT_FALSE(r.GeradeZeit);
+    ASSERT_TRUE(r.Zeit400m);
+    EXPECT_NEAR(*r.Zeit400m, std::sqrt(800 / ((12.4906 * 5 * std::numbers::pi - 2000 * 9.81 * 0.01) / 2000)), 5);
+    EXPECT_EQ(r.Grund, "Die Fahrt ist nach 36000 s abgebrochen; was bis dahin nicht erreicht ist, steht als „–“.");
 }
 
 // Flat 100 Nm at the rear wheel, one gear of 5 (1570,8 N, limit 80 m/s), 250 kg, traction 0,5 g:
