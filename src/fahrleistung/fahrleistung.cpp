@@ -1,11 +1,14 @@
 #include "fahrleistung/fahrleistung.h"
 
 #include <QHeaderView>
+#include <cmath>
 #include <QShowEvent>
 #include <QTableWidget>
 
 #include "fenster/fenster.h"
 #include "fenster/hauptfenster.h"
+#include "chain/zirkola.h"
+#include "finder/ritzelsuche.h"
 #include "core/fahrleistung/fahrleistungstexte.h"
 #include "core/fahrleistung/zugkraftdiagramm.h"
 #include "fahrleistung/zahltext.h"
@@ -13,6 +16,8 @@
 #include "platform/regional.h"
 #include "platform/steuerelemente.h"
 #include "ui_fahrleistung.h"
+#include "ui_ritzelsuche.h"
+#include "ui_zirkola.h"
 
 using namespace tarvolin;
 using namespace tarvolin::fahrleistungsfenster;
@@ -59,9 +64,10 @@ TFahrleistung::TFahrleistung(Fenster& fenster, QWidget* parent)
 
     using plattform::Ereignis;
     for (QLineEdit* feld : {ui->E_Masse, ui->E_CwA, ui->E_Rollwiderstand, ui->E_Wirkungsgrad, ui->E_Luftdichte,
-                            ui->E_Schaltzeit, ui->E_Traktion, ui->E_Einfahrt, ui->E_Laenge})
+                            ui->E_Schaltzeit, ui->E_Traktion, ui->E_Einfahrt, ui->E_Laenge, ui->E_Startdrehzahl,
+                            ui->E_Tempobegrenzer})
         Ereignis(feld, &QLineEdit::textChanged, this, &TFahrleistung::Rechnen);
-    Ereignis(ui->RB_Kurbelwelle, &QRadioButton::toggled, this, &TFahrleistung::Rechnen);
+    Ereignis(ui->RB_Kurbelwelle, &QRadioButton::toggled, this, &TFahrleistung::BezugGeaendert);
     QObject::connect(ui->T_Kurve, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* zelle) {
         plattform::Schutz([&] { KurveZelleGeaendert(zelle); });
     });
@@ -106,6 +112,23 @@ void TFahrleistung::FormShow() {
 
 void TFahrleistung::FormClose() { SaveIni(); }
 
+void TFahrleistung::BezugGeaendert() {
+    WirkungsgradFreigeben();
+    Rechnen();
+}
+
+void TFahrleistung::WirkungsgradFreigeben() {
+    const bool hinterrad = ui->RB_Hinterrad->isChecked();
+    const QString notiz = hinterrad ? QStringLiteral("Nicht verwendet: eine am Hinterrad gemessene Kurve enthält die "
+                                                     "Verluste des Antriebs schon.")
+                                    : QString();
+    ui->E_Wirkungsgrad->setEnabled(!hinterrad);
+    ui->E_Wirkungsgrad->setToolTip(notiz);
+    ui->E_Wirkungsgrad->setAccessibleDescription(notiz);
+    ui->L_Wirkungsgrad->setText(hinterrad ? QStringLiteral("Wirkungsgrad (%): entfällt")
+                                          : QStringLiteral("Wirkungsgrad Antrieb (%)"));
+}
+
 std::optional<Fahrleistungseinstellungen> TFahrleistung::Einstellungen() const {
     if (!kurveGueltig_) return std::nullopt;
     return gespeichert_;
@@ -129,10 +152,16 @@ std::optional<std::string> TFahrleistung::FelderLesen(Fahrzeug& f, Strecke& s) {
         Groesse groesse;
         double* ziel;
     };
+    // A curve measured at the rear wheel holds the losses: the efficiency is not used, nor read.
+    const bool hinterrad = ui->RB_Hinterrad->isChecked();
+    if (hinterrad) {
+        ui->E_Wirkungsgrad->setStyleSheet(QString());  // its tooltip keeps the note
+        f.Wirkungsgrad = gespeichert_.Fahrzeugdaten.Wirkungsgrad;
+    }
     const Feld felder[] = {{ui->E_Masse, Groesse::Masse, &f.Masse},
                            {ui->E_CwA, Groesse::CwA, &f.CwA},
                            {ui->E_Rollwiderstand, Groesse::Rollwiderstand, &f.Rollwiderstand},
-                           {ui->E_Wirkungsgrad, Groesse::Wirkungsgrad, &f.Wirkungsgrad},
+                           {hinterrad ? nullptr : ui->E_Wirkungsgrad, Groesse::Wirkungsgrad, &f.Wirkungsgrad},
                            {ui->E_Luftdichte, Groesse::Luftdichte, &f.Luftdichte},
                            {ui->E_Schaltzeit, Groesse::Schaltzeit, &f.Schaltzeit},
                            {ui->E_Einfahrt, Groesse::Einfahrt, &s.Einfahrt},
@@ -151,6 +180,7 @@ std::optional<std::string> TFahrleistung::FelderLesen(Fahrzeug& f, Strecke& s) {
         wert = fehler ? std::nullopt : gelesen.wert;
     };
     for (const Feld& feld : felder) {
+        if (!feld.edit) continue;
         std::optional<double> wert;
         pruefen(feld.edit, feld.groesse, wert, false);
         if (wert) *feld.ziel = *wert;
@@ -158,6 +188,11 @@ std::optional<std::string> TFahrleistung::FelderLesen(Fahrzeug& f, Strecke& s) {
     std::optional<double> traktion;
     pruefen(ui->E_Traktion, Groesse::Traktion, traktion, true);
     f.Traktion = traktion;
+    std::optional<double> start, begrenzer;
+    pruefen(ui->E_Startdrehzahl, Groesse::Startdrehzahl, start, true);
+    pruefen(ui->E_Tempobegrenzer, Groesse::Tempobegrenzer, begrenzer, true);
+    f.Startdrehzahl = start;
+    f.Tempobegrenzer = begrenzer;
     return erster;
 }
 
@@ -195,6 +230,7 @@ void TFahrleistung::Rechnen() {
             e.Getriebe = std::get<Antrieb>(antrieb);
             e.Ritzel = static_cast<int>(a.Ritzel.Wert.value_or(0));
             e.Kettenrad = static_cast<int>(a.Kettenrad.Wert.value_or(0));
+            FinderUndKette(e);
             ui->L_Aufbau->setText(
                 QStringLiteral("Aufbau%1: Ritzel %2, Kettenrad %3, Umfang %4 mm, roter Bereich ab %5 U/min")
                     .arg(a.Titel.empty() ? QString() : QStringLiteral(" „") + Text(a.Titel) + QStringLiteral("“"))
@@ -218,6 +254,28 @@ void TFahrleistung::Rechnen() {
     ErgebnisZeigen(e, r);
     eingabe_ = e;
     ergebnis_ = r;
+}
+
+void TFahrleistung::FinderUndKette(Fahrleistungseingabe& e) {
+    // Neither window is made for this: their values count only where the user has opened them.
+    const auto zahl = [](const QLineEdit* feld) { return ZahlLesen(feld->text()).wert; };
+    if (fenster_.Ritzelsuche) {
+        const Ui::TRitzelsuche& s = *fenster_.Ritzelsuche->ui;
+        const auto rv = zahl(s.E_RitzelVon), rb = zahl(s.E_RitzelBis), kv = zahl(s.E_KettenradVon), kb = zahl(s.E_KettenradBis);
+        const auto zaehne = [](std::optional<double> w) { return w && *w >= ZaehneMin && *w <= ZaehneMax && *w == std::floor(*w); };
+        if (zaehne(rv) && zaehne(rb) && zaehne(kv) && zaehne(kb) && *rv <= *rb && *kv <= *kb) {
+            e.RitzelVon = static_cast<int>(*rv);
+            e.RitzelBis = static_cast<int>(*rb);
+            e.KettenradVon = static_cast<int>(*kv);
+            e.KettenradBis = static_cast<int>(*kb);
+        }
+    }
+    if (fenster_.Form6) {
+        const Ui::TForm6& k = *fenster_.Form6->ui;
+        const auto glieder = zahl(k.E_Glieder_alt), laenge = zahl(k.E_Gliedlaenge), durchhang = zahl(k.E_Solldurchhang);
+        if (glieder && laenge && durchhang && *glieder > 0 && *laenge > 0 && *durchhang > 0)
+            e.Kette = HeutigeKette{*glieder, *laenge, *durchhang};
+    }
 }
 
 void TFahrleistung::ErgebnisLeeren() {
@@ -249,7 +307,9 @@ void TFahrleistung::ErgebnisZeigen(const Fahrleistungseingabe& e, const Fahrleis
             t->setItem(z, s, zelle);
         }
     }
-    Meldezeile(*ui->L_Hinweis, r.Hinweis ? Text(*r.Hinweis) : QString(), false);
+    // why results show nothing comes before the gearing hint
+    if (r.Grund) Meldezeile(*ui->L_Hinweis, Text(*r.Grund + (r.Hinweis ? " " + *r.Hinweis : std::string())), true);
+    else Meldezeile(*ui->L_Hinweis, r.Hinweis ? Text(*r.Hinweis) : QString(), false);
 
     const Fahrmodell modell = ModellAus(e);
     const QSize groesse = ui->PaintBox1->size();

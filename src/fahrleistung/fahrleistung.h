@@ -41,6 +41,7 @@ public:
     void B_DruckenClick();
     void B_HilfeClick();
     void B_SchliessenClick();
+    void BezugGeaendert();
 
     // Routines.
     void LoadIni();
@@ -68,11 +69,15 @@ private:
     };
     Kurvenlesung KurveLesen();
     std::optional<std::string> FelderLesen(tarvolin::Fahrzeug& fahrzeug, tarvolin::Strecke& strecke);
+    // The sprocket finder's ranges and the chain tool's chain for the hint, where those are open.
+    void FinderUndKette(tarvolin::Fahrleistungseingabe& e);
     void ErgebnisLeeren();
     void ErgebnisZeigen(const tarvolin::Fahrleistungseingabe& e, const tarvolin::Fahrleistungsergebnis& r);
     void LeistungNachfuehren(int zeile);
     void MomentAusLeistung(int zeile);
     void FeldMarkieren(QLineEdit* feld, const std::optional<std::string>& fehler);
+    // The efficiency field: disabled with a note while the curve is measured at the rear wheel.
+    void WirkungsgradFreigeben();
 
     Fenster& fenster_;
     tarvolin::Fahrleistungseinstellungen gespeichert_;  // the last usable values, kept at close

@@ -33,12 +33,17 @@ void TFahrleistung::LoadIni() {
         const QSignalBlocker still(ui->E_Traktion);
         ui->E_Traktion->setText(f.Traktion ? ZahlText(*f.Traktion, 6) : QString());
     }
+    for (const auto& [feld, wert] : {std::pair{ui->E_Startdrehzahl, f.Startdrehzahl}, std::pair{ui->E_Tempobegrenzer, f.Tempobegrenzer}}) {
+        const QSignalBlocker still(feld);
+        feld->setText(wert ? ZahlText(*wert, 6) : QString());
+    }
     setzen(ui->E_Einfahrt, gespeichert_.Gerade.Einfahrt);
     setzen(ui->E_Laenge, gespeichert_.Gerade.Laenge);
     {
         const QSignalBlocker a(ui->RB_Kurbelwelle), b(ui->RB_Hinterrad);
         (gespeichert_.Kurve.Bezug == Messort::Hinterrad ? ui->RB_Hinterrad : ui->RB_Kurbelwelle)->setChecked(true);
     }
+    WirkungsgradFreigeben();
     KurveZeigen(gespeichert_.Kurve.Punkte);
     kurveGueltig_ = !KurveMangel(gespeichert_.Kurve);
 }

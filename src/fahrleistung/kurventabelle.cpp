@@ -196,16 +196,25 @@ void TFahrleistung::B_SortierenClick() {
 void TFahrleistung::B_ImportierenClick() {
     const auto gewaehlt = plattform::desktop().Oeffnen(KurvenDialog(QStringLiteral("Motorkurve importieren")));
     if (!gewaehlt) return;
-    const auto gelesen = dateizugriff::Lesen(std::filesystem::path(gewaehlt->toStdString()), 4 << 20);
+    const std::filesystem::path pfad(gewaehlt->toStdString());
+    const QString name = QFileInfo(*gewaehlt).fileName();
+    // One byte past the limit tells a file that is too large: it is refused, never cut.
+    const auto gelesen = dateizugriff::Lesen(pfad, KurvendateiHoechstens + 1);
     if (gelesen.oeffnungsfehler || gelesen.lesefehler) {
         plattform::desktop().Meldung(QStringLiteral("%1 kann nicht gelesen werden: %2")
-                                         .arg(QFileInfo(*gewaehlt).fileName(),
-                                              QString::fromStdString(dateizugriff::Fehlertext(gelesen.oeffnungsfehler))));
+                                         .arg(name, QString::fromStdString(dateizugriff::Fehlertext(gelesen.oeffnungsfehler))));
+        return;
+    }
+    if (gelesen.bytes.size() > KurvendateiHoechstens) {
+        std::error_code ec;
+        const std::uintmax_t groesse = std::filesystem::file_size(pfad, ec);
+        plattform::desktop().Meldung(name + QStringLiteral(": ") +
+                                     QString::fromStdString(ZuGrossMeldung(ec ? gelesen.bytes.size() : groesse)));
         return;
     }
     const auto kurve = tarvolin::KurveLesen(gelesen.bytes);
     if (const auto* fehler = std::get_if<std::string>(&kurve)) {
-        plattform::desktop().Meldung(QFileInfo(*gewaehlt).fileName() + QStringLiteral(": ") + QString::fromStdString(*fehler));
+        plattform::desktop().Meldung(name + QStringLiteral(": ") + QString::fromStdString(*fehler));
         return;
     }
     const GeleseneKurve& k = std::get<GeleseneKurve>(kurve);

@@ -13,7 +13,11 @@
 #include "support/fenster_test.h"
 #include "support/pdf_seite.h"
 #include "support/pixel.h"
+#include "chain/zirkola.h"
+#include "finder/ritzelsuche.h"
 #include "ui_fahrleistung.h"
+#include "ui_ritzelsuche.h"
+#include "ui_zirkola.h"
 
 namespace tarvolin::test {
 namespace {
@@ -327,6 +331,125 @@ TEST_F(FahrleistungVerhaeltnis2, TheChartIsDrawnAtTheDevicePixelRatio) {
     EXPECT_EQ(bild.size(), 2 * f().PaintBox1->size());
     EXPECT_EQ(bild.devicePixelRatio(), 2.0);
     EXPECT_GT(Anzahl(bild, bild.rect(), qRgb(0, 255, 255)), 40);
+}
+
+TEST_F(FahrleistungFenster, ARearWheelCurveDisablesTheEfficiencyWithANote) {
+    starten();
+    zeigen();
+    tippen(0, 0, "3000");
+    tippen(0, 1, "300");
+    tippen(1, 0, "12000");
+    tippen(1, 1, "300");
+    EXPECT_TRUE(f().E_Wirkungsgrad->isEnabled());
+    f().RB_Hinterrad->setChecked(true);
+    EXPECT_FALSE(f().E_Wirkungsgrad->isEnabled());
+    EXPECT_TRUE(f().E_Wirkungsgrad->toolTip().startsWith("Nicht verwendet")) << f().E_Wirkungsgrad->toolTip().toStdString();
+    EXPECT_EQ(f().L_Wirkungsgrad->text(), "Wirkungsgrad (%): entfällt");
+    // an unused field does not stop the computation
+    f().E_Wirkungsgrad->setText("x");
+    EXPECT_NE(ergebnis("Höchstgeschwindigkeit (km/h)"), QStringLiteral("–"));
+    f().RB_Kurbelwelle->setChecked(true);
+    EXPECT_TRUE(f().E_Wirkungsgrad->isEnabled());
+    EXPECT_EQ(ergebnis("Höchstgeschwindigkeit (km/h)"), QStringLiteral("–"));
+}
+
+TEST_F(FahrleistungFenster, StartEngineSpeedAndSpeedLimiterAreTypedAndStored) {
+    starten();
+    zeigen();
+    tippen(0, 0, "3000");
+    tippen(0, 1, "100");
+    tippen(1, 0, "12000");
+    tippen(1, 1, "300");
+    ASSERT_EQ(ergebnis("Höchstgeschwindigkeit (km/h)"), "304");
+    feldTippen(f().E_Tempobegrenzer, "299");
+    EXPECT_EQ(ergebnis("Höchstgeschwindigkeit (km/h)"), "299");
+    EXPECT_EQ(f().L_Begrenzung->text(), "begrenzt durch den Tempobegrenzer");
+    const QString vorher = ergebnis("0–100 km/h (s)");
+    feldTippen(f().E_Startdrehzahl, "13000");
+    EXPECT_EQ(f().L_Hinweis->text(),
+              "Die Startdrehzahl muss von 3000 bis unter 11000 U/min reichen (Motorkurve und Drehzahlgrenze).");
+    feldTippen(f().E_Startdrehzahl, "6000");
+    EXPECT_NE(ergebnis("0–100 km/h (s)"), vorher);
+    QTest::mouseClick(f().B_Schliessen, Qt::LeftButton);
+    QFile ini(datei("fahrleistung.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    const QByteArray text = ini.readAll();
+    EXPECT_TRUE(text.contains("Startdrehzahl=6000")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Tempobegrenzer=299")) << text.toStdString();
+}
+
+TEST_F(FahrleistungFenster, ACurveWithoutTorqueSaysWhyThereAreNoResults) {
+    starten();
+    zeigen();
+    tippen(0, 0, "3000");
+    tippen(0, 1, "0");
+    tippen(1, 0, "12000");
+    tippen(1, 1, "0");
+    EXPECT_EQ(ergebnis("Höchstgeschwindigkeit (km/h)"), QStringLiteral("–"));
+    EXPECT_EQ(f().L_Hinweis->text(), "Die Motorkurve gibt kein Drehmoment: ohne Zugkraft ist nichts zu berechnen.");
+}
+
+// The import never cuts a file and never quotes more than an excerpt: a file one byte past the
+// limit is refused with its size; a 1 MiB field among 300 bad lines gives one short note.
+TEST_F(FahrleistungFenster, ImportRefusesAFileTooLargeAndSummarisesBadLines) {
+    starten();
+    zeigen();
+    QFile gross(datei("gross.csv"));
+    ASSERT_TRUE(gross.open(QIODevice::WriteOnly));
+    QByteArray inhalt("U/min;Nm\n");
+    while (inhalt.size() <= 8 * 1024 * 1024) inhalt += "10000;55,5\n";
+    inhalt.truncate(8 * 1024 * 1024 + 1);
+    gross.write(inhalt);
+    gross.close();
+    desktop.dateiAntworten.push_back(datei("gross.csv"));
+    QTest::mouseClick(f().B_Importieren, Qt::LeftButton);
+    EXPECT_EQ(desktop.nimmMeldungen(), QStringList{"gross.csv: Die Datei ist zu groß: 8.388.609 Bytes; gelesen werden "
+                                                   "höchstens 8.388.608 Bytes (8 MiB)."});
+    EXPECT_EQ(f().T_Kurve->rowCount(), 0);
+
+    QFile schlecht(datei("schlecht.csv"));
+    ASSERT_TRUE(schlecht.open(QIODevice::WriteOnly));
+    schlecht.write("U/min;Nm\n4000;40\n5000;" + QByteArray(1 << 20, 'x') + "\n8000;50\n");
+    for (int i = 0; i < 300; ++i) schlecht.write("x;y\n");
+    schlecht.close();
+    desktop.dateiAntworten.push_back(datei("schlecht.csv"));
+    QTest::mouseClick(f().B_Importieren, Qt::LeftButton);
+    EXPECT_EQ(f().T_Kurve->rowCount(), 2);
+    EXPECT_EQ(f().L_Kurvenmeldung->text(),
+              "301 Zeilen übergangen, erste: Zeile 3: '" + QString(40, 'x') + "…' ist keine Zahl.");
+}
+
+// The hint proposes within the sprocket finder's ranges as its window holds them, and with the
+// chain tool's chain only pairs a chain fits (the pair and its chain in the hint).
+TEST_F(FahrleistungFenster, TheHintKeepsToTheFindersRangesAndTheChainToolsChain) {
+    starten();
+    zeigen();
+    tippen(0, 0, "3000");
+    tippen(0, 1, "300");
+    tippen(1, 0, "12000");
+    tippen(1, 1, "300");
+    ASSERT_TRUE(f().L_Hinweis->text().startsWith("Die Übersetzung ist für die Höchstgeschwindigkeit zu kurz"));
+    ASSERT_TRUE(fahrleistung().Ergebnis()->KettenradFuerGrenze);
+
+    fenster->Form6->ui->E_Glieder_alt->setText("112");
+    fenster->Form6->ui->E_Gliedlaenge->setText("1,5875");
+    fenster->Form6->ui->E_Solldurchhang->setText("2");
+    feldTippen(f().E_Masse, "251");
+    EXPECT_TRUE(f().L_Hinweis->text().contains(" Glieder)")) << f().L_Hinweis->text().toStdString();
+    EXPECT_TRUE(fahrleistung().Ergebnis()->GliederFuerGrenze);
+
+    ui().Ritzelsuche1->trigger();
+    fenster->Ritzelsuche->ui->E_RitzelVon->setText("12");
+    fenster->Ritzelsuche->ui->E_RitzelBis->setText("13");
+    fenster->Ritzelsuche->ui->E_KettenradVon->setText("50");
+    fenster->Ritzelsuche->ui->E_KettenradBis->setText("60");
+    feldTippen(f().E_Masse, "250");
+    // a longer gearing is wanted; every pair there is shorter
+    EXPECT_TRUE(f().L_Hinweis->text().endsWith(
+        "Kein Paar der Ritzelsuche (Ritzel 12 bis 13, Kettenrad 50 bis 60 Zähne, mit passender Kette) hebt die "
+        "Höchstgeschwindigkeit."))
+        << f().L_Hinweis->text().toStdString();
+    EXPECT_FALSE(fahrleistung().Ergebnis()->KettenradFuerGrenze);
 }
 
 }  // namespace

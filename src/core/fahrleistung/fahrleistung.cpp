@@ -36,6 +36,130 @@ double GrenzUebersetzung(double kraftJeUebersetzung, double rollkraft, double lu
     return 0.5 * (lo + hi);
 }
 
+// Why results show nothing, if they do.
+std::optional<std::string> Grund(const Fahrleistungseingabe& e, const Fahrleistungsergebnis& r, bool zeitgrenze) {
+    std::string grund;
+    if (r.Hoechst.Gang == 0) {
+        bool moment = false;
+        for (const Kurvenpunkt& p : e.Kurve.Punkte) moment = moment || p.Moment > 0;
+        const Fahrzeug& f = e.Fahrzeugdaten;
+        if (!moment) grund = "Die Motorkurve gibt kein Drehmoment: ohne Zugkraft ist nichts zu berechnen.";
+        else if (f.Traktion && *f.Traktion < f.Rollwiderstand)
+            grund = "Die Traktionsgrenze liegt unter dem Rollwiderstand: das Motorrad kommt nicht in Fahrt.";
+        else
+            grund = "Der Fahrwiderstand übersteigt in jedem Gang die Zugkraft: das Motorrad kommt nicht in Fahrt.";
+    } else if (!r.GeradeZeit && !zeitgrenze) {
+        grund = "Das Motorrad bleibt vor dem Ende der Geraden stehen.";
+    }
+    if (zeitgrenze)
+        grund += std::string(grund.empty() ? "" : " ") + "Die Fahrt ist nach " + Ganz(HoechsteFahrzeit) +
+                 " s abgebrochen; was bis dahin nicht erreicht ist, steht als „–“.";
+    if (grund.empty()) return std::nullopt;
+    return grund;
+}
+
+// The top speed with every overall ratio scaled by a new secondary ratio.
+double HoechstMit(const Fahrleistungseingabe& e, double faktor) {
+    Antrieb a = e.Getriebe;
+    for (double& g : a.GesUebers) g *= faktor;
+    return Fahrmodell(e.Kurve, e.Fahrzeugdaten, a).Hoechstgeschwindigkeit().Tempo;
+}
+
+// The hint about the gear the top speed is reached in.
+void Hinweisen(const Fahrleistungseingabe& e, const Fahrmodell& m, Fahrleistungsergebnis& r) {
+    const Hoechsttempo& h = r.Hoechst;
+    // at the speed limiter no gearing goes faster
+    if (h.Gang == 0 || h.DurchTempobegrenzer) return;
+    std::size_t gi = 0;
+    while (m.Gaenge()[gi] != h.Gang) ++gi;
+    const double vGrenze = m.Grenztempo(gi);
+    const bool zuLang = !h.DurchDrehzahl && !h.DurchTraktion && h.Drehzahl < DrehzahlAnteilZuLang * m.Drehzahlgrenze();
+    const bool zuKurz = h.DurchDrehzahl && m.Antriebskraft(gi, vGrenze) >= KraftUeberschussZuKurz * m.Widerstand(vGrenze);
+    if (!zuLang && !zuKurz) return;
+    const char t = ',';
+    const std::string gang = std::to_string(h.Gang) + ". Gang";
+    std::string text;
+    if (zuLang) {
+        text = "Die Übersetzung ist für die Höchstgeschwindigkeit zu lang: die Leistung reicht im " + gang + " nur bis " +
+               Drehzahl10(h.Drehzahl) + " U/min, die Drehzahlgrenze liegt bei " + Drehzahl10(m.Drehzahlgrenze()) + " U/min.";
+    } else {
+        text = "Die Übersetzung ist für die Höchstgeschwindigkeit zu kurz: im " + gang + " endet sie an der Drehzahlgrenze";
+        const double widerstand = m.Widerstand(vGrenze);
+        text += widerstand > 0 ? ", die Zugkraft übertrifft dort den Widerstand um " +
+                                     Zahl((m.Antriebskraft(gi, vGrenze) / widerstand - 1) * 100, 0, t) + " %."
+                               : ", wo kein Fahrwiderstand wirkt.";
+    }
+    const double ges = e.Getriebe.GesUebers[static_cast<std::size_t>(h.Gang - 1)];
+    if (e.Ritzel <= 0 || e.Kettenrad <= 0 || ges <= 0) {
+        r.Hinweis = text;
+        return;
+    }
+    // The overall ratio of this gear that puts its equilibrium at the rev limit, as a change of
+    // the secondary ratio in per cent, handed to the sprocket finder.
+    const Fahrzeug& f = e.Fahrzeugdaten;
+    const double ziel = GrenzUebersetzung(m.ZugkraftStetig(gi, vGrenze) / ges, f.Masse * Erdbeschleunigung * f.Rollwiderstand,
+                                          0.5 * f.Luftdichte * f.CwA, vGrenze * ges);
+    SuchEingabe such;
+    such.ritzel = e.Ritzel;
+    such.kettenrad = e.Kettenrad;
+    such.umfang = static_cast<std::int32_t>(std::lround(e.Getriebe.Umfang));
+    such.primaer = 1;
+    such.roterBereich = static_cast<std::int32_t>(std::lround(m.Drehzahlgrenze()));
+    such.schlupf = 0;
+    such.kette = e.Kette;
+    such.zielart = Zielart::Aenderung;
+    such.ziel = (ziel / ges - 1) * 100;
+    such.ritzelVon = e.RitzelVon;
+    such.ritzelBis = e.RitzelBis;
+    such.kettenradVon = e.KettenradVon;
+    such.kettenradBis = e.KettenradBis;
+    // Today's front sprocket with a rear one of the range first, where that reaches the target;
+    // else every pair of both ranges.
+    const auto suchen = [&](bool nurRitzel) -> std::optional<SuchErgebnis> {
+        SuchEingabe s = such;
+        if (nurRitzel) s.ritzelListe = {e.Ritzel};
+        try {
+            return RitzelSuchen(s);
+        } catch (const std::exception&) {
+            return std::nullopt;  // a chain that does not close or ranges that hold no pair: no proposal
+        }
+    };
+    const std::string bereiche = "Ritzel " + std::to_string(e.RitzelVon) + " bis " + std::to_string(e.RitzelBis) +
+                                 ", Kettenrad " + std::to_string(e.KettenradVon) + " bis " +
+                                 std::to_string(e.KettenradBis) + " Zähne";
+    const double heute = h.Tempo;
+    const double sekundaer = static_cast<double>(e.Kettenrad) / e.Ritzel;
+    // The closest pair that raises the top speed (and that a chain fits), if any.
+    const auto vorschlagen = [&](const SuchErgebnis& gefunden) {
+        for (const Treffer& p : gefunden.treffer) {
+            if (p.ritzel == e.Ritzel && p.kettenrad == e.Kettenrad) continue;
+            if (p.kette && (p.kette->schliesstNicht || p.kette->zuWeit)) continue;
+            const double neu = HoechstMit(e, p.sekundaer / sekundaer);
+            if (neu * KmhJeMs < heute * KmhJeMs + 0.5) continue;
+            r.RitzelFuerGrenze = p.ritzel;
+            r.KettenradFuerGrenze = p.kettenrad;
+            std::string paar = "Ritzel " + std::to_string(p.ritzel) + " und Kettenrad " + std::to_string(p.kettenrad);
+            if (p.kette && p.kette->glieder) {
+                r.GliederFuerGrenze = *p.kette->glieder;
+                paar += " (Kette " + Ganz(*p.kette->glieder) + " Glieder)";
+            }
+            const std::string tempi = Ganz(neu * KmhJeMs) + " statt " + Ganz(heute * KmhJeMs) + " km/h.";
+            text += gefunden.ausserhalb ? " Bis an die Drehzahlgrenze reicht kein Paar der Ritzelsuche (" + bereiche +
+                                              "); am nächsten kommen " + paar + ": " + tempi
+                                        : " " + paar + " bringen die Höchstgeschwindigkeit an die Drehzahlgrenze: " + tempi;
+            r.Hinweis = text;
+            return true;
+        }
+        return false;
+    };
+    if (e.Ritzel >= e.RitzelVon && e.Ritzel <= e.RitzelBis)
+        if (const auto nurHinten = suchen(true); nurHinten && !nurHinten->ausserhalb && vorschlagen(*nurHinten)) return;
+    if (const auto alle = suchen(false); alle && vorschlagen(*alle)) return;
+    text += " Kein Paar der Ritzelsuche (" + bereiche + (e.Kette ? ", mit passender Kette" : "") +
+            ") hebt die Höchstgeschwindigkeit.";
+    r.Hinweis = text;
+}
+
 }  // namespace
 
 Wertebereich Bereich(Groesse g) {
@@ -49,6 +173,8 @@ Wertebereich Bereich(Groesse g) {
     case Groesse::Traktion: return {0.05, 3};
     case Groesse::Einfahrt: return {0, 400};
     case Groesse::Laenge: return {1, 10000};
+    case Groesse::Startdrehzahl: return {1, 30000};
+    case Groesse::Tempobegrenzer: return {10, 500};
     }
     return {0, 0};
 }
@@ -103,6 +229,16 @@ std::optional<std::string> EingabeMangel(const Fahrleistungseingabe& e) {
         if (auto m = WertMangel(g, w, ',')) return "Ein Wert liegt außerhalb seines Bereichs: " + *m + ".";
     if (f.Traktion)
         if (auto m = WertMangel(Groesse::Traktion, *f.Traktion, ',')) return "Traktionsgrenze: " + *m + ".";
+    if (f.Tempobegrenzer)
+        if (auto m = WertMangel(Groesse::Tempobegrenzer, *f.Tempobegrenzer, ',')) return "Tempobegrenzer: " + *m + ".";
+    if (f.Startdrehzahl) {
+        const double von = e.Kurve.Punkte.front().Drehzahl;
+        const double bis = e.Getriebe.RoterBereich ? std::min(*e.Getriebe.RoterBereich, e.Kurve.Punkte.back().Drehzahl)
+                                                   : e.Kurve.Punkte.back().Drehzahl;
+        if (!std::isfinite(*f.Startdrehzahl) || *f.Startdrehzahl < von || *f.Startdrehzahl >= bis)
+            return "Die Startdrehzahl muss von " + Drehzahl10(von) + " bis unter " + Drehzahl10(bis) +
+                   " U/min reichen (Motorkurve und Drehzahlgrenze).";
+    }
     return std::nullopt;
 }
 
@@ -124,38 +260,8 @@ Fahrleistungsergebnis FahrleistungBerechnen(const Fahrleistungseingabe& e) {
     r.GeradeZeit = gerade.StreckenZeiten[0];
     if (gerade.StreckenTempi[0]) r.GeradeTempo = *gerade.StreckenTempi[0] * KmhJeMs;
 
-    // The hint about the last gear.
-    const std::size_t letzter = m.Gangzahl() - 1;
-    const Hoechsttempo& h = r.Hoechst;
-    if (h.Gang == 0) return r;
-    const double vGrenze = m.Grenztempo(letzter);
-    const bool zuLang = !h.DurchDrehzahl && (h.Gang != m.Gaenge()[letzter] ||
-                                             h.Drehzahl < DrehzahlAnteilZuLang * m.Drehzahlgrenze());
-    const bool zuKurz = h.DurchDrehzahl && h.Gang == m.Gaenge()[letzter] &&
-                        m.Antriebskraft(letzter, vGrenze) >= KraftUeberschussZuKurz * m.Widerstand(vGrenze);
-    if (!zuLang && !zuKurz) return r;
-    const char t = ',';
-    std::string text = zuLang ? "Die Übersetzung ist für die Höchstgeschwindigkeit zu lang: die Leistung reicht nur bis " +
-                                    Drehzahl10(h.Drehzahl) + " U/min im " + std::to_string(h.Gang) + ". Gang, die Drehzahlgrenze liegt bei " +
-                                    Drehzahl10(m.Drehzahlgrenze()) + " U/min."
-                              : "Die Übersetzung ist für die Höchstgeschwindigkeit zu kurz: im " + std::to_string(h.Gang) +
-                                    ". Gang endet sie an der Drehzahlgrenze, die Zugkraft übertrifft dort den Widerstand um " +
-                                    Zahl((m.Antriebskraft(letzter, vGrenze) / m.Widerstand(vGrenze) - 1) * 100, 0, t) + " %.";
-    const double gesLetzter = e.Getriebe.GesUebers[static_cast<std::size_t>(m.Gaenge()[letzter] - 1)];
-    if (e.Kettenrad > 0 && gesLetzter > 0) {
-        const double kraftJeUebersetzung = m.ZugkraftStetig(letzter, vGrenze) / gesLetzter;
-        const double w = vGrenze * gesLetzter;
-        const Fahrzeug& f = e.Fahrzeugdaten;
-        const double ziel = GrenzUebersetzung(kraftJeUebersetzung, f.Masse * Erdbeschleunigung * f.Rollwiderstand,
-                                              0.5 * f.Luftdichte * f.CwA, w);
-        const int kettenrad = static_cast<int>(std::lround(e.Kettenrad * ziel / gesLetzter));
-        if (kettenrad > 0 && kettenrad != e.Kettenrad) {
-            r.KettenradFuerGrenze = kettenrad;
-            text += " Ein Kettenrad mit " + std::to_string(kettenrad) +
-                    " Zähnen bringt die Höchstgeschwindigkeit an die Drehzahlgrenze.";
-        }
-    }
-    r.Hinweis = text;
+    r.Grund = Grund(e, r, stand.Zeitgrenze || gerade.Zeitgrenze);
+    Hinweisen(e, m, r);
     return r;
 }
 

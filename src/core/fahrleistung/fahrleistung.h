@@ -1,6 +1,12 @@
 #pragma once
 // The riding performance of a set-up: best shift points, top speed, times from standstill and on
 // a straight, and a hint when the gearing is plainly too long or too short for the top speed.
+//
+// The hint judges the gear the top speed is reached in: power-limited below 95 % of the rev limit
+// the gearing is too long, at the rev limit with more than 10 % thrust to spare too short. It
+// proposes the pair of the sprocket finder's ranges closest to the ratio that puts the top speed at
+// the rev limit, among those that raise the top speed (and that a chain fits, with today's chain),
+// or says that no pair there helps.
 #include <optional>
 #include <string>
 #include <variant>
@@ -8,6 +14,7 @@
 
 #include "core/fahrleistung/fahrmodell.h"
 #include "core/fahrleistung/motorkurve.h"
+#include "core/finder/suche.h"
 #include "core/gear/aufbau.h"
 
 namespace tarvolin {
@@ -20,7 +27,10 @@ struct Strecke {
 };
 
 // The vehicle's and the road's values, each with its allowed range.
-enum class Groesse { Masse, CwA, Rollwiderstand, Wirkungsgrad, Luftdichte, Schaltzeit, Traktion, Einfahrt, Laenge };
+enum class Groesse {
+    Masse, CwA, Rollwiderstand, Wirkungsgrad, Luftdichte, Schaltzeit, Traktion, Einfahrt, Laenge,
+    Startdrehzahl, Tempobegrenzer
+};
 struct Wertebereich {
     double Min, Max;
 };
@@ -34,6 +44,11 @@ struct Fahrleistungseingabe {
     Strecke Gerade;
     Antrieb Getriebe;
     int Ritzel = 0, Kettenrad = 0;  // for the hint; 0 when unknown
+    // The pairs the hint may propose: the sprocket finder's ranges, and with today's chain only
+    // pairs a chain fits as the finder computes it.
+    int RitzelVon = SuchEingabe{}.ritzelVon, RitzelBis = SuchEingabe{}.ritzelBis;
+    int KettenradVon = SuchEingabe{}.kettenradVon, KettenradBis = SuchEingabe{}.kettenradBis;
+    std::optional<HeutigeKette> Kette;
 };
 
 // The drive as the main window shows it: circumference, slip, overall ratios rounded as its
@@ -51,7 +66,11 @@ struct Fahrleistungsergebnis {
     std::optional<double> GeradeZeit;    // s
     std::optional<double> GeradeTempo;   // km/h at the end of the straight
     std::optional<std::string> Hinweis;  // gearing plainly too long or too short
-    std::optional<int> KettenradFuerGrenze;  // rear sprocket putting the top speed at the rev limit
+    std::optional<int> KettenradFuerGrenze;  // rear sprocket of the proposed pair
+    std::optional<int> RitzelFuerGrenze;     // front sprocket of the proposed pair
+    std::optional<double> GliederFuerGrenze;  // the chain the finder proposes for it, with today's chain
+    // Why results show nothing: no thrust at all, a bike that stops, a run cut at its time limit.
+    std::optional<std::string> Grund;
 };
 
 // Why the input cannot be computed, or nothing.

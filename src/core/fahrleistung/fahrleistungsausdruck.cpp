@@ -56,7 +56,9 @@ void FahrleistungsSeiteZeichnen(Canvas& c, const Fahrleistungseingabe& e, const 
         "Wirkungsgrad: " + zahl(f.Wirkungsgrad) + " %",
         "Luftdichte: " + zahl(f.Luftdichte) + " kg/m³",
         "Schaltzeit: " + zahl(f.Schaltzeit) + " s",
-        "Traktionsgrenze: " + (f.Traktion ? zahl(*f.Traktion) + " g" : std::string("keine")),
+        "Traktionsgrenze: " + (f.Traktion ? zahl(*f.Traktion) + " g" : std::string("keine")) +
+            (f.Startdrehzahl ? ", Start bei " + zahl(*f.Startdrehzahl) + " U/min" : std::string()) +
+            (f.Tempobegrenzer ? ", Tempobegrenzer " + zahl(*f.Tempobegrenzer) + " km/h" : std::string()),
         "Gerade: Einfahrt " + zahl(e.Gerade.Einfahrt) + " km/h, Länge " + zahl(e.Gerade.Laenge) + " m",
         "Motorkurve: " + std::to_string(p.size()) + " Punkte, " + DrehzahlText(p.front().Drehzahl) + " bis " +
             DrehzahlText(p.back().Drehzahl) + " U/min,",
@@ -92,8 +94,9 @@ void FahrleistungsSeiteZeichnen(Canvas& c, const Fahrleistungseingabe& e, const 
         y += DruckZeilenhoehe;
     }
     y = DruckSchaltOben + 6 * DruckZeilenhoehe + 40;
-    if (r.Hinweis)
-        for (const std::string& zeile : Umbrechen(*r.Hinweis, 90)) {
+    const std::string hinweis = r.Grund ? *r.Grund + (r.Hinweis ? " " + *r.Hinweis : std::string()) : r.Hinweis.value_or("");
+    if (!hinweis.empty())
+        for (const std::string& zeile : Umbrechen(hinweis, 90)) {
             c.TextOut(200, y, zeile);
             y += DruckZeilenhoehe;
         }

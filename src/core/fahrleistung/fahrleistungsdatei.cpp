@@ -47,6 +47,10 @@ Fahrleistungseinstellungen EinstellungenLesen(const TMemIniFile& ini) {
     f.Schaltzeit = Lesen(ini, Fz, "Schaltzeit", Groesse::Schaltzeit, s.Schaltzeit);
     if (const auto t = Zahl(ini.ReadString(Fz, "Traktion", "")); t && !WertMangel(Groesse::Traktion, *t, ','))
         f.Traktion = *t;
+    if (const auto n = Zahl(ini.ReadString(Fz, "Startdrehzahl", "")); n && !WertMangel(Groesse::Startdrehzahl, *n, ','))
+        f.Startdrehzahl = *n;
+    if (const auto v = Zahl(ini.ReadString(Fz, "Tempobegrenzer", "")); v && !WertMangel(Groesse::Tempobegrenzer, *v, ','))
+        f.Tempobegrenzer = *v;
     const Strecke sg;
     e.Gerade.Einfahrt = Lesen(ini, St, "Einfahrt", Groesse::Einfahrt, sg.Einfahrt);
     e.Gerade.Laenge = Lesen(ini, St, "Laenge", Groesse::Laenge, sg.Laenge);
@@ -75,6 +79,11 @@ void EinstellungenSchreiben(TMemIniFile& ini, const Fahrleistungseinstellungen& 
     ini.WriteString(Fz, "Luftdichte", Text(f.Luftdichte));
     ini.WriteString(Fz, "Schaltzeit", Text(f.Schaltzeit));
     ini.WriteString(Fz, "Traktion", f.Traktion ? Text(*f.Traktion) : std::string());
+    // the options only once set, so a file of today's model stays as it was
+    if (f.Startdrehzahl || !ini.ReadString(Fz, "Startdrehzahl", "").empty())
+        ini.WriteString(Fz, "Startdrehzahl", f.Startdrehzahl ? Text(*f.Startdrehzahl) : std::string());
+    if (f.Tempobegrenzer || !ini.ReadString(Fz, "Tempobegrenzer", "").empty())
+        ini.WriteString(Fz, "Tempobegrenzer", f.Tempobegrenzer ? Text(*f.Tempobegrenzer) : std::string());
     ini.WriteString(St, "Einfahrt", Text(e.Gerade.Einfahrt));
     ini.WriteString(St, "Laenge", Text(e.Gerade.Laenge));
     ini.WriteString(Mk, "Bezug", e.Kurve.Bezug == Messort::Hinterrad ? "Hinterrad" : "Kurbelwelle");

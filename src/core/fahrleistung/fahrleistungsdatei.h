@@ -1,6 +1,7 @@
 #pragma once
 // The settings of the riding-performance window in "fahrleistung.ini": [Fahrzeug] Masse, CwA,
-// Rollwiderstand, Wirkungsgrad, Luftdichte, Schaltzeit, Traktion; [Strecke] Einfahrt, Laenge;
+// Rollwiderstand, Wirkungsgrad, Luftdichte, Schaltzeit, Traktion, Startdrehzahl, Tempobegrenzer
+// (the last two written once set; empty: none); [Strecke] Einfahrt, Laenge;
 // [Motorkurve] Bezug (Kurbelwelle or Hinterrad) and Punkt1, Punkt2, ... each "U/min;Nm". Numbers
 // are written with the decimal comma of stored files; reading takes a point as well.
 #include "core/fahrleistung/fahrleistung.h"

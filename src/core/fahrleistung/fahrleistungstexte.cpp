@@ -41,11 +41,21 @@ const char* Modellbeschreibung() {
            "Länge. Liegt die Einfahrt über der Höchstgeschwindigkeit, wird das Motorrad langsamer. Im "
            "letzten Gang hält der Begrenzer die Drehzahlgrenze.\n\n"
            "Höchstgeschwindigkeit: die höchste Geschwindigkeit, bei der die Zugkraft des besten Gangs den "
-           "Widerstand noch erreicht, begrenzt durch Drehzahl oder durch Leistung.\n\n"
-           "Hinweis zur Übersetzung: endet die Leistung im letzten Gang deutlich (mehr als 5 %) unter der "
-           "Drehzahlgrenze, ist die Übersetzung zu lang; erreicht der letzte Gang die Drehzahlgrenze mit "
-           "mehr als 10 % Zugkraft über dem Widerstand, ist sie zu kurz. Genannt wird das Kettenrad, mit dem "
-           "die Höchstgeschwindigkeit an der Drehzahlgrenze läge.";
+           "Widerstand noch erreicht, begrenzt durch Drehzahl oder durch Leistung (oder durch die "
+           "Traktionsgrenze, wenn sie den Widerstand nicht mehr deckt).\n\n"
+           "Startdrehzahl (wahlweise): beim Anfahren schleift die Kupplung bei dieser Drehzahl statt am "
+           "untersten Kurvenpunkt, bis der 1. Gang sie erreicht. Tempobegrenzer (wahlweise): die "
+           "Geschwindigkeit endet dort, das Motorrad hält sie. Leer gelassen gilt das Modell oben.\n\n"
+           "Eine am Hinterrad gemessene Kurve enthält die Verluste schon: der Wirkungsgrad ist dann "
+           "gesperrt.\n\n"
+           "Hinweis zur Übersetzung: beurteilt wird der Gang, in dem die Höchstgeschwindigkeit liegt. Endet "
+           "die Leistung dort deutlich (mehr als 5 %) unter der Drehzahlgrenze, ist die Übersetzung zu lang; "
+           "erreicht er die Drehzahlgrenze mit mehr als 10 % Zugkraft über dem Widerstand, ist sie zu kurz. "
+           "Vorgeschlagen wird das Paar aus den Bereichen der Ritzelsuche, das der Übersetzung mit der "
+           "Höchstgeschwindigkeit an der Drehzahlgrenze am nächsten kommt und sie hebt; hilft keines, steht "
+           "das da.\n\n"
+           "Die Fahrt wird bis zum Ziel gerechnet; ändert sich die Geschwindigkeit nicht mehr, wird der Rest "
+           "der Strecke mit ihr gerechnet. Nach 36000 s bricht sie ab und sagt es.";
 }
 
 std::string DrehzahlText(double drehzahl) { return Ganz(std::round(drehzahl / 10) * 10); }
@@ -68,6 +78,8 @@ std::vector<Ergebniszeile> Ergebniszeilen(const Fahrleistungsergebnis& r, char t
 
 std::string Begrenzung(const Fahrleistungsergebnis& r) {
     if (r.Hoechst.Gang == 0) return {};
+    if (r.Hoechst.DurchTempobegrenzer) return "begrenzt durch den Tempobegrenzer";
+    if (r.Hoechst.DurchTraktion) return "begrenzt durch die Traktionsgrenze";
     return r.Hoechst.DurchDrehzahl ? "begrenzt durch Drehzahl" : "begrenzt durch Leistung";
 }
 

@@ -54,6 +54,11 @@ Fahrmodell::Fahrmodell(const Motorkurve& kurve, const Fahrzeug& fahrzeug, const 
     traktion_ = fahrzeug.Traktion ? fahrzeug.Masse * Erdbeschleunigung * *fahrzeug.Traktion
                                   : std::numeric_limits<double>::infinity();
     schaltzeit_ = fahrzeug.Schaltzeit;
+    tempoGrenze_ = fahrzeug.Tempobegrenzer ? *fahrzeug.Tempobegrenzer / KmhJeMs : std::numeric_limits<double>::infinity();
+    // Launching, the clutch slips at this engine speed: the first gear's line starts there.
+    const double nStart = fahrzeug.Startdrehzahl && *fahrzeug.Startdrehzahl > nMin_ && *fahrzeug.Startdrehzahl < nMax_
+                              ? *fahrzeug.Startdrehzahl
+                              : nMin_;
 
     for (int i = 0; i < 6; ++i) {
         const double ges = antrieb.GesUebers[static_cast<std::size_t>(i)];
@@ -63,7 +68,12 @@ Fahrmodell::Fahrmodell(const Motorkurve& kurve, const Fahrzeug& fahrzeug, const 
         const double faktor = umfang * q / (ges * 60.0);
         const double kraftJeNm = ges * eta / radius;
         Gangkurve k;
+        if (gaenge_.empty() && nStart > nMin_) {
+            k.v.push_back(faktor * nStart);
+            k.f.push_back(kurve.Moment(nStart).value_or(0) * kraftJeNm);
+        }
         for (const Kurvenpunkt& p : kurve.Punkte) {
+            if (gaenge_.empty() && p.Drehzahl <= nStart && nStart > nMin_) continue;
             if (p.Drehzahl >= nMax_) break;
             k.v.push_back(faktor * p.Drehzahl);
             k.f.push_back(p.Moment * kraftJeNm);
@@ -76,6 +86,17 @@ Fahrmodell::Fahrmodell(const Motorkurve& kurve, const Fahrzeug& fahrzeug, const 
     }
     for (std::size_t g = 0; g + 1 < gaenge_.size(); ++g) schaltpunkte_.push_back(schaltpunktBerechnen(g));
     hoechst_ = hoechstBerechnen();
+    if (hoechst_.Gang > 0 && hoechst_.Tempo > tempoGrenze_) {
+        // the gear the run is in at the limiter: the first one it does not leave below it
+        std::size_t g = 0;
+        while (g + 1 < gaenge_.size() && schaltpunkte_[g].Tempo <= tempoGrenze_) ++g;
+        hoechst_.Tempo = tempoGrenze_;
+        hoechst_.Gang = gaenge_[g];
+        hoechst_.Drehzahl = Drehzahl(g, tempoGrenze_);
+        hoechst_.DurchDrehzahl = false;
+        hoechst_.DurchTraktion = false;
+        hoechst_.DurchTempobegrenzer = true;
+    }
 }
 
 double Fahrmodell::stetig(const Gangkurve& k, double tempo) const {
@@ -187,6 +208,7 @@ Hoechsttempo Fahrmodell::hoechstBerechnen() const {
             h.Gang = gaenge_[g];
             h.Drehzahl = Drehzahl(g, *oben);
             h.DurchDrehzahl = *oben >= k.v.back();
+            h.DurchTraktion = !h.DurchDrehzahl && *oben >= tGrenze;
         }
     }
     return h;

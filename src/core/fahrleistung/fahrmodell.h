@@ -8,6 +8,10 @@
 // the red zone and the curve's last point). Road speed at n as the main window's top-speed
 // column: v = n / i_k x circumference, times (1 - slip) in gears 4 to 6 only. Resistance:
 // m g c_R + 1/2 rho cwA v^2 with g = 9,81 m/s^2.
+//
+// Options: with a start engine speed the first gear's clutch slips at that speed (thrust M(n_s)
+// up to the speed of n_s in first gear) instead of at the curve's lowest point; a speed limiter
+// caps the top speed and holds the bike there. Without them the model is the one above.
 #include <array>
 #include <optional>
 #include <vector>
@@ -27,6 +31,10 @@ struct Fahrzeug {
     double Luftdichte = 1.20;       // kg/m^3
     double Schaltzeit = 0.10;       // s without thrust
     std::optional<double> Traktion;  // highest acceleration in g, none when empty
+    // The engine speed the clutch slips at when launching (U/min); none: the curve's lowest point.
+    std::optional<double> Startdrehzahl;
+    // An electronic speed limit (km/h); none when empty.
+    std::optional<double> Tempobegrenzer;
 
     bool operator==(const Fahrzeug&) const = default;
 };
@@ -56,6 +64,8 @@ struct Hoechsttempo {
     int Gang = 0;         // gear number, 0 when none
     double Drehzahl = 0;  // U/min
     bool DurchDrehzahl = false;  // ended by the rev limit, not by the power
+    bool DurchTraktion = false;  // above it the traction limit no longer covers the resistance
+    bool DurchTempobegrenzer = false;  // held by the speed limiter below what the power gives
 };
 
 class Fahrmodell {
@@ -89,6 +99,8 @@ public:
     double Antriebskraft(std::size_t g, double tempo) const;
     double Widerstand(double tempo) const;
     double Masse() const { return masse_; }
+    // The speed limiter in m/s; infinity without one.
+    double Tempogrenze() const { return tempoGrenze_; }
     double Schaltzeit() const { return schaltzeit_; }
 
     // The gear with the most thrust at a speed whose engine speed lies within the curve; below
@@ -117,6 +129,7 @@ private:
     std::vector<double> faktor_;
     std::vector<Gangkurve> kurven_;
     double nMin_ = 0, nMax_ = 0;
+    double tempoGrenze_ = 0;
     double masse_ = 0, rollkraft_ = 0, luftbeiwert_ = 0, traktion_ = 0, schaltzeit_ = 0;
     std::vector<Schaltpunkt> schaltpunkte_;
     Hoechsttempo hoechst_;

@@ -1,6 +1,7 @@
 #include "core/fahrleistung/fahrt.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tarvolin {
 
@@ -8,7 +9,8 @@ namespace {
 
 constexpr double SchrittMitSchalten = 0.025;  // s, while shifts lie ahead
 constexpr double SchrittLetzterGang = 0.1;    // s, in the last gear and without thrust
-constexpr double HoechsteZeit = 600;         // s, a run ends here whatever is left
+// Relative change of speed per step below which the speed counts as settled.
+constexpr double Eingeschwungen = 1e-10;
 
 enum class Phase { Zug, Schalten, Rollen, Begrenzer };
 
@@ -83,7 +85,9 @@ public:
             const double ziel = ziele_.Tempi[i];
             if (ziel <= start) e_.TempoZeiten[i] = 0.0;
             // the top speed is approached, never passed: reached only where the limiter holds it
-            else tempoOffen_[i] = ziel < hoechst.Tempo || (hoechst.DurchDrehzahl && ziel <= hoechst.Tempo);
+            else
+                tempoOffen_[i] = ziel < hoechst.Tempo ||
+                                 ((hoechst.DurchDrehzahl || hoechst.DurchTempobegrenzer) && ziel <= hoechst.Tempo);
         }
         for (std::size_t i = 0; i < ziele_.Strecken.size(); ++i)
             if (ziele_.Strecken[i] <= 0) {
@@ -103,28 +107,33 @@ public:
                 p = Phase::Rollen;
             }
         }
+        const double vLimit = m_.Tempogrenze();
+        if (start > vLimit) {
+            g = letzter;
+            p = Phase::Rollen;
+        }
         double schaltRest = 0;
         const auto zug = [&](double v) { return (m_.Antriebskraft(g, v) - m_.Widerstand(v)) / m_.Masse(); };
         const auto ohneZug = [&](double v) { return -m_.Widerstand(v) / m_.Masse(); };
 
-        while (offen() && z_.t < HoechsteZeit) {
+        while (offen() && z_.t < HoechsteFahrzeit) {
             switch (p) {
             case Phase::Begrenzer:
-                for (std::size_t i = 0; i < ziele_.Strecken.size(); ++i)
-                    if (streckeOffen_[i]) {
-                        e_.StreckenZeiten[i] = z_.t + (ziele_.Strecken[i] - z_.x) / z_.v;
-                        e_.StreckenTempi[i] = z_.v;
-                        streckeOffen_[i] = false;
-                    }
+                gleichfoermig();
                 return e_;
             case Phase::Zug: {
+                if (z_.v >= vLimit && zug(vLimit) >= 0) {
+                    z_.v = vLimit;
+                    p = Phase::Begrenzer;
+                    break;
+                }
                 if (g < letzter && z_.v >= m_.Schalttempo(g)) {
                     ++g;
                     schaltRest = m_.Schaltzeit();
                     p = schaltRest > 0 ? Phase::Schalten : Phase::Zug;
                     break;
                 }
-                const double grenze = g < letzter ? m_.Schalttempo(g) : m_.Grenztempo(g);
+                const double grenze = std::min(vLimit, g < letzter ? m_.Schalttempo(g) : m_.Grenztempo(g));
                 if (g == letzter && z_.v >= grenze && zug(grenze) >= 0) {
                     z_.v = grenze;
                     p = Phase::Begrenzer;
@@ -132,6 +141,12 @@ public:
                 }
                 if (z_.v <= 0 && zug(0) <= 0) return e_;  // the thrust cannot move the bike
                 const Schritt s = RungeKutta(z_, g < letzter ? SchrittMitSchalten : SchrittLetzterGang, zug);
+                if (z_.v > 0 && std::fabs(s.ende.v - z_.v) <= Eingeschwungen * z_.v &&
+                    std::fabs(zug(z_.v)) * s.h <= Eingeschwungen * z_.v) {
+                    // thrust and resistance in balance: the speed stays as it is
+                    gleichfoermig();
+                    return e_;
+                }
                 if (s.anfang.v < grenze && s.ende.v >= grenze) {
                     abschliessen(s, Stelle([&](double th) { return s.V(th); }, grenze, 1.0));
                     z_.v = grenze;
@@ -148,12 +163,13 @@ public:
                 break;
             }
             case Phase::Rollen: {
-                const double grenze = m_.Grenztempo(letzter);
+                const double grenze = std::min(vLimit, m_.Grenztempo(letzter));
                 const Schritt s = RungeKutta(z_, SchrittLetzterGang, ohneZug);
                 if (s.ende.v <= grenze) {
                     abschliessen(s, Stelle([&](double th) { return s.V(th); }, grenze, 1.0));
                     z_.v = grenze;
                     p = Phase::Zug;
+                    if (grenze == vLimit) g = m_.BesterGang(vLimit).value_or(letzter);
                 } else {
                     abschliessen(s, 1.0);
                 }
@@ -161,10 +177,21 @@ public:
             }
             }
         }
+        e_.Zeitgrenze = offen();
         return e_;
     }
 
 private:
+    // The distances left at the speed of the moment, which no longer changes.
+    void gleichfoermig() {
+        for (std::size_t i = 0; i < ziele_.Strecken.size(); ++i)
+            if (streckeOffen_[i]) {
+                e_.StreckenZeiten[i] = z_.t + (ziele_.Strecken[i] - z_.x) / z_.v;
+                e_.StreckenTempi[i] = z_.v;
+                streckeOffen_[i] = false;
+            }
+    }
+
     bool offen() const {
         return std::find(tempoOffen_.begin(), tempoOffen_.end(), true) != tempoOffen_.end() ||
                std::find(streckeOffen_.begin(), streckeOffen_.end(), true) != streckeOffen_.end();

@@ -26,12 +26,19 @@ struct Fahrtergebnis {
     std::vector<std::optional<double>> TempoZeiten;    // s, nothing when not reached
     std::vector<std::optional<double>> StreckenZeiten;  // s
     std::vector<std::optional<double>> StreckenTempi;   // m/s at each distance
+    // The run stopped at HoechsteFahrzeit with targets open (they show nothing).
+    bool Zeitgrenze = false;
 };
+
+// A run ends here whatever is left (s). Once the speed no longer changes, the distances left are
+// timed at that speed directly, so only a bike that keeps changing speed for ten hours meets it.
+inline constexpr double HoechsteFahrzeit = 36000;
 
 // From standstill (start 0) in first gear with the clutch slipping, or from a rolling start in
 // the gear with the most thrust at that speed; above every gear's rev limit the bike rolls
 // without thrust until the last gear takes up. A bike at the last gear's rev limit with thrust
-// to spare stays there (the limiter).
+// to spare stays there (the limiter); so does a bike at the speed limiter. A rolling start above the
+// speed limiter rolls without thrust down to it.
 Fahrtergebnis Fahren(const Fahrmodell& modell, double startTempo, const Fahrtziele& ziele);
 
 }  // namespace tarvolin

@@ -1,252 +1,396 @@
 #include "core/fahrleistung/kurvendatei.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
-#include <map>
 #include <optional>
 
-#include "core/fehler.h"
-#include "core/numeric/konvertierung.h"
+#include "core/fahrleistung/kurvenkopf.h"
+#include "core/fahrleistung/kurventext.h"
 
 namespace tarvolin {
 
 namespace {
 
-std::string_view Getrimmt(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
-    return s;
-}
+using kurvenkopf::Art;
+using kurvenkopf::Einheit;
+using kurventext::Auszug;
+using kurventext::Dezimal;
 
-std::vector<std::string> Zeilen(std::string_view inhalt) {
-    if (inhalt.starts_with("\xEF\xBB\xBF")) inhalt.remove_prefix(3);
-    std::vector<std::string> zeilen;
-    std::size_t anfang = 0;
-    while (anfang <= inhalt.size()) {
-        std::size_t ende = inhalt.find('\n', anfang);
-        if (ende == std::string_view::npos) ende = inhalt.size();
-        std::string_view z = inhalt.substr(anfang, ende - anfang);
-        if (!z.empty() && z.back() == '\r') z.remove_suffix(1);
-        zeilen.emplace_back(z);
-        anfang = ende + 1;
-    }
-    return zeilen;
-}
-
-// Fields of a line; a field in "quotes" may hold the separator, "" stands for one quote.
-std::vector<std::string> Felder(const std::string& zeile, char trenner) {
-    std::vector<std::string> felder(1);
-    bool zitat = false;
-    for (std::size_t i = 0; i < zeile.size(); ++i) {
-        const char c = zeile[i];
-        if (zitat) {
-            if (c == '"' && i + 1 < zeile.size() && zeile[i + 1] == '"') felder.back() += '"', ++i;
-            else if (c == '"') zitat = false;
-            else felder.back() += c;
-        } else if (c == '"') {
-            zitat = true;
-        } else if (c == trenner) {
-            felder.emplace_back();
-        } else {
-            felder.back() += c;
-        }
-    }
-    for (std::string& f : felder) f = std::string(Getrimmt(f));
-    return felder;
-}
-
-std::optional<double> Zahl(std::string_view text, char trenner) {
-    std::string t(Getrimmt(text));
-    if (t.empty()) return std::nullopt;
-    if (trenner != ',') std::replace(t.begin(), t.end(), ',', '.');
-    try {
-        const double w = StrToDouble(t, '.');
-        if (!std::isfinite(w)) return std::nullopt;
-        return w;
-    } catch (const EConvertError&) {
-        return std::nullopt;
-    }
-}
-
-std::string Klein(std::string_view s) {
-    std::string k(s);
-    for (char& c : k) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return k;
-}
-
-// The name's words: runs of letters and digits.
-std::vector<std::string> Woerter(const std::string& klein) {
-    std::vector<std::string> w;
-    std::string jetzt;
-    for (char c : klein) {
-        if (std::isalnum(static_cast<unsigned char>(c))) jetzt += c;
-        else if (!jetzt.empty()) w.push_back(std::move(jetzt)), jetzt.clear();
-    }
-    if (!jetzt.empty()) w.push_back(jetzt);
-    return w;
-}
-
-enum class Art { Keine, Drehzahl, Moment, Leistung };
-enum class Einheit { Nm, LbFt, Kw, Ps, Hp };
-
-struct Spalte {
-    Art art = Art::Keine;
-    Einheit einheit = Einheit::Nm;
-};
-
-bool Hat(const std::vector<std::string>& woerter, std::initializer_list<const char*> gesucht) {
-    for (const std::string& w : woerter)
-        for (const char* g : gesucht)
-            if (w == g) return true;
-    return false;
-}
-
-std::optional<Einheit> EinheitAus(const std::string& klein) {
-    const auto w = Woerter(klein);
-    if (Hat(w, {"lb", "lbs", "lbft", "ftlb", "ftlbs", "lbf"})) return Einheit::LbFt;
-    if (Hat(w, {"nm"})) return Einheit::Nm;
-    if (Hat(w, {"ps"})) return Einheit::Ps;
-    if (Hat(w, {"hp", "bhp", "whp"})) return Einheit::Hp;
-    if (Hat(w, {"kw"})) return Einheit::Kw;
-    return std::nullopt;
-}
-
-Spalte SpalteAus(std::string_view name) {
-    const std::string k = Klein(name);
-    const auto w = Woerter(k);
-    Spalte s;
-    if (k.find("drehzahl") != std::string::npos || k.find("u/min") != std::string::npos ||
-        k.find("1/min") != std::string::npos || Hat(w, {"rpm", "upm"}) || k.find("engine speed") != std::string::npos) {
-        s.art = Art::Drehzahl;
-    } else if (k.find("moment") != std::string::npos || k.find("torque") != std::string::npos ||
-               Hat(w, {"nm", "lb", "lbft", "ftlb", "ftlbs", "tq", "md"})) {
-        s.art = Art::Moment;
-        s.einheit = EinheitAus(k).value_or(Einheit::Nm);
-    } else if (k.find("leistung") != std::string::npos || k.find("power") != std::string::npos ||
-               Hat(w, {"kw", "ps", "hp", "bhp", "whp"})) {
-        s.art = Art::Leistung;
-        s.einheit = EinheitAus(k).value_or(Einheit::Kw);
-        if (s.einheit == Einheit::Nm || s.einheit == Einheit::LbFt) s.einheit = Einheit::Kw;
-    }
-    return s;
-}
-
-struct Spalten {
-    std::size_t drehzahl = 0, wert = 1;
-    bool leistung = false;
-    Einheit einheit = Einheit::Nm;
-};
-
-std::optional<Spalten> KopfAus(const std::vector<std::string>& felder) {
-    std::optional<std::size_t> n, m, p;
-    Einheit em = Einheit::Nm, ep = Einheit::Kw;
-    for (std::size_t i = 0; i < felder.size(); ++i) {
-        const Spalte s = SpalteAus(felder[i]);
-        if (s.art == Art::Drehzahl && !n) n = i;
-        else if (s.art == Art::Moment && !m) m = i, em = s.einheit;
-        else if (s.art == Art::Leistung && !p) p = i, ep = s.einheit;
-    }
-    if (!n || (!m && !p)) return std::nullopt;
-    if (m) return Spalten{*n, *m, false, em};
-    return Spalten{*n, *p, true, ep};
-}
+constexpr std::size_t Probezeilen = 200;  // lines that decide separator and decimal separator
+constexpr double Toleranz = 0.03;         // torque and power agree within this share
 
 std::string Zeilenname(std::size_t index) { return "Zeile " + std::to_string(index + 1); }
 
-double NachNm(double wert, const Spalten& s, double drehzahl) {
-    if (!s.leistung) return s.einheit == Einheit::LbFt ? wert * NmJeLbFt : wert;
-    const double kw = s.einheit == Einheit::Ps ? wert * KwJePs : s.einheit == Einheit::Hp ? wert * KwJeHp : wert;
-    return MomentAusLeistung(kw, drehzahl);
+std::string Tausender(std::uintmax_t n) {
+    const std::string ziffern = std::to_string(n);
+    std::string s;
+    for (std::size_t i = 0; i < ziffern.size(); ++i) {
+        if (i > 0 && (ziffern.size() - i) % 3 == 0) s += '.';
+        s += ziffern[i];
+    }
+    return s;
 }
 
-// Evenly spaced engine speeds from the first to the last point, torque linear between the points.
+bool Leer(std::string_view z) { return z.find_first_not_of(" \t") == std::string_view::npos; }
+
+std::size_t Zahlen(const std::vector<std::string>& felder) {
+    std::size_t n = 0;
+    for (const std::string& f : felder)
+        if (kurventext::Zahl(f, Dezimal::Offen, false)) ++n;
+    return n;
+}
+
+// The separator under which most of the opening lines hold two numbers; on a tie tab, ';', ',',
+// blanks. Without any such line the one found in most lines.
+char TrennerWaehlen(const std::vector<std::string_view>& zeilen) {
+    const char kandidaten[] = {'\t', ';', ',', kurventext::Leerraum};
+    std::size_t punkte[4] = {}, vorkommen[4] = {};
+    std::vector<std::string> felder;
+    std::size_t gesehen = 0;
+    for (std::size_t i = 0; i < zeilen.size() && gesehen < Probezeilen; ++i) {
+        if (Leer(zeilen[i])) continue;
+        ++gesehen;
+        for (std::size_t k = 0; k < 4; ++k) {
+            if (k < 3 && zeilen[i].find(kandidaten[k]) != std::string_view::npos) ++vorkommen[k];
+            kurventext::Felder(zeilen[i], kandidaten[k], felder);
+            if (Zahlen(felder) >= 2) ++punkte[k];
+        }
+    }
+    std::size_t beste = 0;
+    for (std::size_t k = 1; k < 4; ++k)
+        if (punkte[k] > punkte[beste]) beste = k;
+    if (punkte[beste] > 0) return kandidaten[beste];
+    beste = 0;
+    for (std::size_t k = 1; k < 3; ++k)
+        if (vorkommen[k] > vorkommen[beste]) beste = k;
+    return vorkommen[beste] > 0 ? kandidaten[beste] : kurventext::Leerraum;
+}
+
+// A header of space-aligned columns keeps names with one blank ("Engine Speed (RPM)") together
+// where two blanks part the columns.
+void Kopffelder(std::string_view zeile, char trenner, std::vector<std::string>& felder) {
+    kurventext::Felder(zeile, trenner, felder);
+    if (trenner != kurventext::Leerraum) return;
+    std::vector<std::string> breit;
+    std::string jetzt;
+    std::size_t blanks = 0;
+    for (const char c : zeile) {
+        if (c == ' ' || c == '\t') {
+            ++blanks;
+            if (c == '\t') blanks = 2;
+            continue;
+        }
+        if (blanks >= 2 && !jetzt.empty()) breit.push_back(std::move(jetzt)), jetzt.clear();
+        else if (blanks == 1 && !jetzt.empty()) jetzt += ' ';
+        blanks = 0;
+        jetzt += c;
+    }
+    if (!jetzt.empty()) breit.push_back(jetzt);
+    if (breit.size() >= 2) felder = std::move(breit);
+}
+
+struct Spaltenwahl {
+    std::size_t n = 0;
+    std::optional<std::size_t> m, p;
+    Einheit em = Einheit::Keine, ep = Einheit::Keine;
+    std::string nameM, nameP;
+};
+
+const char* Gesucht =
+    "gebraucht werden eine Drehzahl (U/min, rpm, 1/min, Giri/min) und ein Drehmoment (Nm, lb-ft, kgf·m) "
+    "oder eine Leistung (kW, PS, CV, hp)";
+
+// A header, a reason why a line that looks like one cannot be read, or nothing (a title).
+std::variant<std::monostate, Spaltenwahl, std::string> KopfAus(const std::vector<std::string>& felder,
+                                                              std::string_view zeile, std::size_t index) {
+    std::optional<std::size_t> n, m, p;
+    bool erkannt = false, tempo = false;
+    Spaltenwahl w;
+    std::size_t belegt = 0;
+    for (std::size_t i = 0; i < felder.size(); ++i) {
+        if (!felder[i].empty()) ++belegt;
+        const kurvenkopf::Spalte s = kurvenkopf::SpalteAus(felder[i]);
+        if (s.art != Art::Keine) erkannt = true;
+        if (s.art == Art::Tempo) tempo = true;
+        if ((s.art == Art::Moment || (s.art == Art::Leistung && !p)) && !s.unbekannt.empty())
+            return Zeilenname(index) + ": die Einheit „" + Auszug(s.unbekannt) + "“ der Spalte „" + Auszug(felder[i]) +
+                   "“ ist unbekannt; erkannt werden Nm, lb-ft, kgf·m, kW, PS, CV und hp.";
+        if (s.art == Art::Drehzahl && !n) n = i;
+        else if (s.art == Art::Moment && !m) m = i, w.em = s.einheit, w.nameM = felder[i];
+        else if (s.art == Art::Leistung && !p) p = i, w.ep = s.einheit, w.nameP = felder[i];
+    }
+    if (n && (m || p)) {
+        w.n = *n;
+        w.m = m;
+        w.p = p;
+        return w;
+    }
+    if (belegt < 2 && !erkannt) return std::monostate{};
+    std::string grund = "die Kopfzeile „" + Auszug(zeile) + "“ ";
+    if (erkannt && !n)
+        grund += tempo ? "nennt eine Geschwindigkeit, aber keine Drehzahl" : "nennt keine Drehzahl";
+    else if (erkannt)
+        grund += "nennt weder Drehmoment noch Leistung";
+    else
+        grund += "ist unbekannt";
+    return Zeilenname(index) + ": " + grund + "; " + Gesucht + ".";
+}
+
+// One line of data as read.
+struct Roh {
+    std::size_t zeile;
+    double n, m, p;
+    bool nOk, mOk, pOk, genug;
+};
+
+double Median(std::vector<double> werte) {
+    const auto mitte = werte.begin() + static_cast<std::ptrdiff_t>(werte.size() / 2);
+    std::nth_element(werte.begin(), mitte, werte.end());
+    return *mitte;
+}
+
+// Evenly spaced engine speeds from the first to the last point, torque linear between the points
+// (one pass over the points, however many there are).
 std::vector<Kurvenpunkt> Ausduennen(const std::vector<Kurvenpunkt>& p) {
-    Motorkurve k;
-    k.Punkte = p;
     std::vector<Kurvenpunkt> r;
     const double von = p.front().Drehzahl, bis = p.back().Drehzahl;
+    std::size_t j = 1;
     for (int i = 0; i < KurvenpunkteMax; ++i) {
         const double n = i + 1 == KurvenpunkteMax ? bis : von + (bis - von) * i / (KurvenpunkteMax - 1);
-        r.push_back({n, k.Moment(n).value_or(0)});
+        while (j + 1 < p.size() && p[j].Drehzahl < n) ++j;
+        const Kurvenpunkt& a = p[j - 1];
+        const Kurvenpunkt& b = p[j];
+        r.push_back({n, n <= a.Drehzahl ? a.Moment : a.Moment + (b.Moment - a.Moment) * (n - a.Drehzahl) / (b.Drehzahl - a.Drehzahl)});
     }
     return r;
 }
 
+std::string Drehzahltext(double n) {
+    char puffer[32];
+    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, std::round(n));
+    return std::string(puffer, fehler == std::errc() ? ende : puffer);
+}
+
 }  // namespace
 
+std::string ZuGrossMeldung(std::uintmax_t bytes) {
+    return "Die Datei ist zu groß: " + Tausender(bytes) + " Bytes; gelesen werden höchstens " +
+           Tausender(KurvendateiHoechstens) + " Bytes (" + std::to_string(KurvendateiHoechstens >> 20) + " MiB).";
+}
+
 std::variant<GeleseneKurve, std::string> KurveLesen(std::string_view inhalt) {
-    const std::vector<std::string> zeilen = Zeilen(inhalt);
-    // The separator that splits the most lines; on a tie tab before ';' before ','.
-    char trenner = ',';
-    std::size_t bester = 0;
-    for (const char t : {'\t', ';', ','}) {
-        const auto geteilt = static_cast<std::size_t>(std::count_if(
-            zeilen.begin(), zeilen.end(), [t](const std::string& z) { return z.find(t) != std::string::npos; }));
-        if (geteilt > bester) bester = geteilt, trenner = t;
+    if (inhalt.size() > KurvendateiHoechstens) return ZuGrossMeldung(inhalt.size());
+    auto dekodiert = kurventext::AlsUtf8(inhalt);
+    if (dekodiert.index() == 1) return std::get<1>(dekodiert);
+    const std::string text = std::move(std::get<0>(dekodiert));
+    const std::vector<std::string_view> zeilen = kurventext::Zeilen(text);
+    const char trenner = TrennerWaehlen(zeilen);
+
+    // The header, or the first line of data without one.
+    std::vector<std::string> felder;
+    std::optional<Spaltenwahl> kopf;
+    std::optional<std::string> kopfProblem;
+    std::size_t anfang = zeilen.size();
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        if (Leer(zeilen[i])) continue;
+        kurventext::Felder(zeilen[i], trenner, felder);
+        if (Zahlen(felder) >= 2) {
+            if (!kopf) {
+                if (kopfProblem) return *kopfProblem;
+                kopf = Spaltenwahl{0, 1, std::nullopt, Einheit::Nm, Einheit::Keine, {}, {}};
+            }
+            anfang = i;
+            break;
+        }
+        if (kopf) {
+            // a line of units below the header
+            Kopffelder(zeilen[i], trenner, felder);
+            const auto einheit = [&](std::optional<std::size_t> spalte, Einheit& e, bool moment) {
+                if (!spalte || e != Einheit::Keine || *spalte >= felder.size()) return;
+                const Einheit neu = kurvenkopf::EinheitAus(felder[*spalte]);
+                const bool istMoment = neu == Einheit::Nm || neu == Einheit::LbFt || neu == Einheit::KgfM;
+                if (neu != Einheit::Keine && istMoment == moment) e = neu;
+            };
+            einheit(kopf->m, kopf->em, true);
+            einheit(kopf->p, kopf->ep, false);
+            continue;
+        }
+        Kopffelder(zeilen[i], trenner, felder);
+        auto k = KopfAus(felder, zeilen[i], i);
+        if (auto* w = std::get_if<Spaltenwahl>(&k)) kopf = *w;
+        else if (auto* problem = std::get_if<std::string>(&k)) kopfProblem = *problem;
     }
+    if (!kopf && kopfProblem) return *kopfProblem;
+
+    // The decimal separator as the opening lines of data show it.
+    kurventext::Dezimalzeugnis zeugnis;
+    for (std::size_t i = anfang, gesehen = 0; i < zeilen.size() && gesehen < Probezeilen; ++i) {
+        if (Leer(zeilen[i])) continue;
+        ++gesehen;
+        kurventext::Felder(zeilen[i], trenner, felder);
+        for (const std::string& f : felder) kurventext::DezimalBezeugen(f, trenner, zeugnis);
+    }
+    const Dezimal dezimal = kurventext::DezimalAus(zeugnis, trenner);
 
     GeleseneKurve ergebnis;
-    std::optional<Spalten> spalten;
-    std::optional<std::string> ersterFehler;
-    std::size_t kopfzeile = 0;
-    std::vector<Kurvenpunkt> rohe;
-    for (std::size_t i = 0; i < zeilen.size(); ++i) {
-        if (Getrimmt(zeilen[i]).empty()) continue;
-        const std::vector<std::string> felder = Felder(zeilen[i], trenner);
-        if (!spalten) {
-            if (auto kopf = KopfAus(felder)) {
-                spalten = kopf;
-                kopfzeile = i;
-                continue;
-            }
-            // no header: a line of numbers starts the data in the first two columns
-            if (felder.size() >= 2 && Zahl(felder[0], trenner) && Zahl(felder[1], trenner)) spalten = Spalten{};
-            else continue;  // a title above the header
-        }
-        const Spalten& s = *spalten;
-        const std::size_t noetig = std::max(s.drehzahl, s.wert) + 1;
-        const bool genug = felder.size() >= noetig;
-        const std::optional<double> n = genug ? Zahl(felder[s.drehzahl], trenner) : std::nullopt;
-        const std::optional<double> w = genug ? Zahl(felder[s.wert], trenner) : std::nullopt;
-        if (!n && !w && i == kopfzeile + 1 && genug) {
-            // a line of units below the header
-            if (auto e = EinheitAus(Klein(felder[s.wert])))
-                if ((e == Einheit::Nm || e == Einheit::LbFt) != s.leistung) spalten->einheit = *e;
-            continue;
-        }
-        const double drehzahl = n.value_or(0);
-        const double moment = n && w ? NachNm(*w, s, drehzahl) : 0;
-        std::string fehler;
-        if (!genug) fehler = "zu wenige Spalten";
-        else if (!n) fehler = "'" + felder[s.drehzahl] + "' ist keine Drehzahl";
-        else if (!w) fehler = "'" + felder[s.wert] + "' ist keine Zahl";
-        else if (drehzahl <= 0) fehler = "die Drehzahl muss größer als 0 sein";
-        else if (moment < 0) fehler = "das Drehmoment darf nicht negativ sein";
-        else if (!std::isfinite(moment)) fehler = "das Drehmoment ist zu groß";
-        if (!fehler.empty()) {
-            const std::string text = Zeilenname(i) + ": " + fehler;
-            if (!ersterFehler) ersterFehler = text;
-            ergebnis.Hinweise.push_back(text + ", übergangen.");
-            continue;
-        }
-        rohe.push_back({drehzahl, moment});
+    std::vector<Roh> rohe;
+    const Spaltenwahl w = kopf.value_or(Spaltenwahl{});
+    const std::size_t wertspalte = w.m ? *w.m : w.p.value_or(1);
+    for (std::size_t i = anfang; i < zeilen.size(); ++i) {
+        if (Leer(zeilen[i])) continue;
+        kurventext::Felder(zeilen[i], trenner, felder);
+        Roh r{i, 0, 0, 0, false, false, false, false};
+        r.genug = felder.size() > std::max(w.n, wertspalte);
+        if (w.n < felder.size())
+            if (auto n = kurventext::Zahl(felder[w.n], dezimal, true)) r.n = *n, r.nOk = true;
+        if (w.m && *w.m < felder.size())
+            if (auto m = kurventext::Zahl(felder[*w.m], dezimal, false)) r.m = *m, r.mOk = true;
+        if (w.p && *w.p < felder.size())
+            if (auto p = kurventext::Zahl(felder[*w.p], dezimal, false)) r.p = *p, r.pOk = true;
+        rohe.push_back(r);
     }
+
+    // A roll-down: the engine speed rises to its highest value and falls from there on.
+    {
+        std::size_t hoechst = rohe.size(), gueltig = 0;
+        for (std::size_t k = 0; k < rohe.size(); ++k)
+            if (rohe[k].nOk && rohe[k].n > 0) {
+                ++gueltig;
+                if (hoechst == rohe.size() || rohe[k].n > rohe[hoechst].n) hoechst = k;
+            }
+        if (gueltig >= 5 && hoechst < rohe.size()) {
+            std::size_t steigend = 0, schritteVor = 0, fallend = 0, schritteNach = 0;
+            double vorher = -1;
+            for (std::size_t k = 0; k < rohe.size(); ++k) {
+                if (!rohe[k].nOk || rohe[k].n <= 0) continue;
+                if (vorher >= 0) {
+                    if (k <= hoechst) ++schritteVor, steigend += rohe[k].n > vorher;
+                    else ++schritteNach, fallend += rohe[k].n < vorher;
+                }
+                vorher = rohe[k].n;
+            }
+            // mostly rising up to the highest speed, mostly falling after it and well down at the end
+            // (dyno samples jitter, so "mostly" is three in five steps)
+            double tiefst = rohe[hoechst].n;
+            for (const Roh& r : rohe)
+                if (r.nOk && r.n > 0) tiefst = std::min(tiefst, r.n);
+            std::size_t letzter = rohe.size() - 1;
+            while (!rohe[letzter].nOk || rohe[letzter].n <= 0) --letzter;
+            const bool tiefer = rohe[letzter].n <= rohe[hoechst].n - 0.2 * (rohe[hoechst].n - tiefst);
+            if (schritteVor >= 2 && schritteNach >= 2 && steigend * 5 >= schritteVor * 3 && fallend * 5 >= schritteNach * 3 &&
+                tiefer) {
+                const std::size_t weg = rohe.size() - hoechst - 1;
+                ergebnis.Hinweise.push_back("Die Messung fällt nach " + Drehzahltext(rohe[hoechst].n) + " U/min (" +
+                                            Zeilenname(rohe[hoechst].zeile) + ") wieder ab: übernommen ist der steigende "
+                                            "Teil, " + std::to_string(weg) + " Zeilen des Auslaufs sind weggelassen.");
+                rohe.resize(hoechst + 1);
+            }
+        }
+    }
+
+    // Units: torque and power checked against each other through P = M n.
+    Einheit em = w.em, ep = w.ep;
+    if (w.m && w.p) {
+        std::vector<double> verhaeltnis;
+        for (const Roh& r : rohe)
+            if (r.nOk && r.mOk && r.pOk && r.n > 0 && r.m > 0 && r.p > 0)
+                verhaeltnis.push_back(r.p / (r.m * r.n / LeistungsFaktor));
+        if (!verhaeltnis.empty()) {
+            const double median = Median(std::move(verhaeltnis));
+            const auto abweichung = [&](Einheit m, Einheit p) {
+                return std::fabs(median * kurvenkopf::KwJe(p) / kurvenkopf::NmJe(m) - 1);
+            };
+            const Einheit momente[] = {Einheit::Nm, Einheit::LbFt, Einheit::KgfM};
+            const Einheit leistungen[] = {Einheit::Kw, Einheit::Ps, Einheit::Hp};
+            // The power unit that fits a torque unit best (PS and hp lie 1,4 % apart), if any fits.
+            const auto beste = [&](Einheit m, Einheit erlaubt) -> std::optional<Einheit> {
+                std::optional<Einheit> b;
+                for (const Einheit p : leistungen)
+                    if ((erlaubt == Einheit::Keine || erlaubt == p) && abweichung(m, p) <= Toleranz &&
+                        (!b || abweichung(m, p) < abweichung(m, *b)))
+                        b = p;
+                return b;
+            };
+            std::optional<std::pair<Einheit, Einheit>> gefunden;
+            for (const Einheit m : momente)
+                if (!gefunden && (w.em == Einheit::Keine || w.em == m))
+                    if (const auto p = beste(m, w.ep)) gefunden = std::pair{m, *p};
+            if (!gefunden) {
+                std::string text = "Drehmoment „" + Auszug(w.nameM) + "“ und Leistung „" + Auszug(w.nameP) +
+                                   "“ passen nicht zusammen (P = M · n)";
+                std::string passend;
+                for (const Einheit m : momente)
+                    if (const auto p = beste(m, Einheit::Keine))
+                        passend += std::string(passend.empty() ? "" : " oder ") + "Drehmoment in " + kurvenkopf::Name(m) +
+                                   " mit Leistung in " + kurvenkopf::Name(*p);
+                text += passend.empty() ? ": die Zahlen passen zu keiner bekannten Einheit."
+                                        : ": die Zahlen passen zu " + passend + ".";
+                return text + " Bitte die Einheiten in der Kopfzeile angeben.";
+            }
+            if (w.em == Einheit::Keine && gefunden->first != Einheit::Nm)
+                ergebnis.Hinweise.push_back("Das Drehmoment „" + Auszug(w.nameM) + "“ steht ohne Einheit; zur Leistung passt " +
+                                            kurvenkopf::Name(gefunden->first) + ", so ist es gelesen.");
+            em = gefunden->first;
+            ep = gefunden->second;
+        }
+    }
+    if (em == Einheit::Keine) em = Einheit::Nm;
+    if (ep == Einheit::Keine) ep = Einheit::Kw;
+
+    // The points, and the lines that give none.
+    const auto fehlerText = [&](const Roh& r) -> std::string {
+        kurventext::Felder(zeilen[r.zeile], trenner, felder);
+        const bool wertOk = w.m ? r.mOk : r.pOk;
+        const double moment = w.m ? r.m * kurvenkopf::NmJe(em) : MomentAusLeistung(r.p * kurvenkopf::KwJe(ep), r.n);
+        if (!r.genug) return "zu wenige Spalten";
+        if (!r.nOk) return "'" + Auszug(felder[w.n]) + "' ist keine Drehzahl";
+        if (!wertOk) return "'" + Auszug(felder[wertspalte]) + "' ist keine Zahl";
+        if (r.n <= 0) return "die Drehzahl muss größer als 0 sein";
+        if (moment < 0) return "das Drehmoment darf nicht negativ sein";
+        if (!std::isfinite(moment)) return "das Drehmoment ist zu groß";
+        return {};
+    };
+    std::vector<Kurvenpunkt> punkte;
+    std::optional<std::string> ersterFehler;
+    std::size_t uebergangen = 0;
+    for (const Roh& r : rohe) {
+        const bool wertOk = w.m ? r.mOk : r.pOk;
+        const double moment = !wertOk || !r.nOk ? 0
+                              : w.m        ? r.m * kurvenkopf::NmJe(em)
+                                           : MomentAusLeistung(r.p * kurvenkopf::KwJe(ep), r.n);
+        if (r.genug && r.nOk && wertOk && r.n > 0 && moment >= 0 && std::isfinite(moment)) {
+            punkte.push_back({r.n, moment});
+            continue;
+        }
+        ++uebergangen;
+        if (!ersterFehler) ersterFehler = Zeilenname(r.zeile) + ": " + fehlerText(r);
+    }
+    if (uebergangen == 1) ergebnis.Hinweise.push_back(*ersterFehler + ", übergangen.");
+    else if (uebergangen > 1)
+        ergebnis.Hinweise.push_back(std::to_string(uebergangen) + " Zeilen übergangen, erste: " + *ersterFehler + ".");
 
     // sorted by engine speed; equal engine speeds averaged
-    std::map<double, std::pair<double, int>> nachDrehzahl;
-    for (const Kurvenpunkt& p : rohe) {
-        auto& [mittel, anzahl] = nachDrehzahl[p.Drehzahl];
-        ++anzahl;
-        mittel += (p.Moment - mittel) / anzahl;  // a running mean: no sum to overflow
+    if (!std::is_sorted(punkte.begin(), punkte.end(), [](const Kurvenpunkt& a, const Kurvenpunkt& b) {
+            return a.Drehzahl < b.Drehzahl;
+        }))
+        std::stable_sort(punkte.begin(), punkte.end(),
+                         [](const Kurvenpunkt& a, const Kurvenpunkt& b) { return a.Drehzahl < b.Drehzahl; });
+    std::size_t anzahl = 0;
+    for (const Kurvenpunkt& p : punkte) {
+        if (!ergebnis.Punkte.empty() && ergebnis.Punkte.back().Drehzahl == p.Drehzahl) {
+            ++anzahl;
+            ergebnis.Punkte.back().Moment += (p.Moment - ergebnis.Punkte.back().Moment) / static_cast<double>(anzahl);
+        } else {
+            ergebnis.Punkte.push_back(p);
+            anzahl = 1;
+        }
     }
-    for (const auto& [n, ma] : nachDrehzahl) ergebnis.Punkte.push_back({n, ma.first});
-    if (ergebnis.Punkte.size() < rohe.size())
-        ergebnis.Hinweise.push_back("Punkte mit gleicher Drehzahl sind gemittelt.");
+    if (ergebnis.Punkte.size() < punkte.size()) ergebnis.Hinweise.push_back("Punkte mit gleicher Drehzahl sind gemittelt.");
 
     if (ergebnis.Punkte.size() < static_cast<std::size_t>(KurvenpunkteMin)) {
-        if (ersterFehler) return *ersterFehler + ". Die Datei ergibt weniger als zwei gültige Punkte.";
+        if (ersterFehler)
+            return *ersterFehler + ". Die Datei ergibt weniger als zwei gültige Punkte.";
         return "Die Datei ergibt weniger als zwei gültige Punkte (gelesen bis " + Zeilenname(zeilen.size() - 1) + ").";
     }
     if (ergebnis.Punkte.size() > static_cast<std::size_t>(KurvenpunkteMax)) {

@@ -43,7 +43,7 @@ TEST_F(Inidatei, AMissingFileGivesTheDefaultsAndAnEmptyCurve) {
 TEST_F(Inidatei, RoundTripKeepsEveryValueAndAForeignKey) {
     schreiben("[Fahrzeug]\r\nFremd=bleibt\r\nMasse=300\r\n[Eigenes]\r\nx=1\r\n");
     Fahrleistungseinstellungen e;
-    e.Fahrzeugdaten = {212.5, 0.41, 0.02, 88, 1.15, 0.25, 1.2};
+    e.Fahrzeugdaten = {212.5, 0.41, 0.02, 88, 1.15, 0.25, 1.2, 4500, 299};
     e.Gerade = {85.5, 1200};
     e.Kurve.Bezug = Messort::Hinterrad;
     e.Kurve.Punkte = {{3000, 40.5}, {8000, 62.25}, {12500, 51}};
@@ -58,7 +58,22 @@ TEST_F(Inidatei, RoundTripKeepsEveryValueAndAForeignKey) {
     EXPECT_NE(text.find("Punkt2=8000;62,25\r\n"), std::string::npos);
     EXPECT_NE(text.find("CwA=0,41\r\n"), std::string::npos);
     EXPECT_NE(text.find("Bezug=Hinterrad\r\n"), std::string::npos);
+    EXPECT_NE(text.find("Startdrehzahl=4500\r\n"), std::string::npos);
+    EXPECT_NE(text.find("Tempobegrenzer=299\r\n"), std::string::npos);
     EXPECT_EQ(EinstellungenLesen(TMemIniFile(datei())), e);
+}
+
+TEST_F(Inidatei, WithoutTheOptionsTheFileHoldsNoKeysForThem) {
+    Fahrleistungseinstellungen e;
+    e.Kurve.Punkte = {{4000, 40}, {5000, 50}};
+    {
+        TMemIniFile ini(datei());
+        EinstellungenSchreiben(ini, e);
+        ini.UpdateFile();
+    }
+    EXPECT_EQ(lesen().find("Startdrehzahl"), std::string::npos);
+    EXPECT_EQ(lesen().find("Tempobegrenzer"), std::string::npos);
+    EXPECT_FALSE(EinstellungenLesen(TMemIniFile(datei())).Fahrzeugdaten.Startdrehzahl);
 }
 
 TEST_F(Inidatei, AShorterCurveDoesNotReadBackTheOldPoints) {
