@@ -89,7 +89,7 @@ Streckenlinie LinieAusPunkten(const std::vector<Ebenenpunkt>& punkte, double gla
 
     // The mean of the points within `glaettung` metres either side, from cyclic prefix sums.
     const double abstand = roh / static_cast<double>(n);
-    auto w = static_cast<std::size_t>(std::floor(std::max(0.0, glaettung) / abstand + 1e-9));
+    auto w = static_cast<std::size_t>(std::lround(std::max(0.0, glaettung) / abstand));
     w = std::min(w, (n - 1) / 2);
     if (w > 0) {
         std::vector<double> so(n + 1, 0), sn(n + 1, 0);
