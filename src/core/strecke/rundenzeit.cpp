@@ -166,11 +166,17 @@ Fahrtverlauf Fahren(const Fahrmodell& m, const Huelle& h, bool mitVerlauf) {
         f.gang.resize(n);
         f.begrenzer.resize(n);
     }
+    // The second lap repeats the first exactly when the first ends on the envelope at the start,
+    // as it began: then one lap is ridden.
     double zeit = 0;
-    bool begrenzerVorher = false;
+    bool begrenzerVorher = false, amStartAufGrenze = false;
     for (std::size_t k = 0; k < 2 * n; ++k) {
+        if (k == n) {
+            if (amStartAufGrenze) break;
+            zeit = 0;
+        }
         const std::size_t i = (h.start + k) % n, j = (i + 1) % n;
-        if (mitVerlauf && k >= n) {
+        if (mitVerlauf) {
             f.tempo[i] = z.v;
             f.gang[i] = m.Gaenge()[z.g];
             f.drehzahl[i] = m.Drehzahl(z.g, z.v);
@@ -180,6 +186,7 @@ Fahrtverlauf Fahren(const Fahrmodell& m, const Huelle& h, bool mitVerlauf) {
         const auto dt = fahrer.Schritt(z, h.dx);
         if (!dt) return f;
         double schritt = *dt;
+        amStartAufGrenze = false;
         if (z.v >= h.grenze[j]) {
             // on the cap or the braking curve: the best gear for that speed, nothing to shift
             z.v = h.grenze[j];
@@ -187,9 +194,10 @@ Fahrtverlauf Fahren(const Fahrmodell& m, const Huelle& h, bool mitVerlauf) {
             z.schaltRest = 0;
             z.begrenzer = false;
             schritt = 2 * h.dx / (v0 + z.v);
+            amStartAufGrenze = j == h.start;
         }
         begrenzerVorher = z.begrenzer;
-        if (k >= n) zeit += schritt;
+        zeit += schritt;
     }
     f.zeit = zeit;
     return f;
