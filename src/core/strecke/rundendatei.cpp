@@ -132,14 +132,15 @@ std::variant<GeleseneRunden, std::string> Zusammenstellen(std::vector<Gruppe> gr
     if (sammler.Schlecht() > gute && sammler.ErsteSchlechte()) return *sammler.ErsteSchlechte();
     GeleseneRunden g;
     g.Hinweise = sammler.Hinweise();
-    std::size_t meiste = 0;
+    std::size_t meiste = 0, kurze = 0;
+    std::string ersteKurze;
     for (std::size_t i = 0; i < gruppen.size(); ++i) {
         Gruppe& gr = gruppen[i];
         meiste = std::max(meiste, gr.punkte.size());
         if (gr.punkte.size() < static_cast<std::size_t>(RundenpunkteMin)) {
-            if (gruppen.size() > 1)
-                g.Hinweise.push_back("Runde " + Zahltext(gr.runde) + " mit nur " + std::to_string(gr.punkte.size()) +
-                                     " Punkten übergangen.");
+            if (kurze++ == 0)
+                ersteKurze = "Runde " + Zahltext(gr.runde) + " mit nur " + std::to_string(gr.punkte.size()) +
+                             " Punkten übergangen.";
             continue;
         }
         Runde r;
@@ -166,6 +167,10 @@ std::variant<GeleseneRunden, std::string> Zusammenstellen(std::vector<Gruppe> gr
         r.Punkte = std::move(gr.punkte);
         g.Runden.push_back(std::move(r));
     }
+    if (kurze == 1 && !g.Runden.empty()) g.Hinweise.push_back(ersteKurze);
+    if (kurze > 1 && !g.Runden.empty())
+        g.Hinweise.push_back(std::to_string(kurze) + " Runden mit weniger als " + std::to_string(RundenpunkteMin) +
+                             " Punkten übergangen.");
     if (g.Runden.empty()) {
         if (gute == 0 && sammler.ErsteSchlechte()) return *sammler.ErsteSchlechte();
         return "Die Runde hat zu wenige Punkte: " + std::to_string(meiste) + ", nötig sind mindestens " +

@@ -32,12 +32,21 @@ long long Tage(int jahr, int monat, int tag) {
     return era * 146097 + doe - 719468;
 }
 
-// Length in bytes of the valid UTF-8 character at s[i], 0 when broken.
+// Length in bytes of the well-formed UTF-8 character at s[i] (no overlong forms, no surrogates,
+// nothing above U+10FFFF), 0 when broken.
 std::size_t Utf8Laenge(std::string_view s, std::size_t i) {
     const auto c = static_cast<unsigned char>(s[i]);
-    std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-    if (n == 0 || (n == 2 && c < 0xC2) || i + n > s.size()) return 0;
-    for (std::size_t k = 1; k < n; ++k)
+    if (c < 0x80) return 1;
+    std::size_t n;
+    unsigned char tief = 0x80, hoch = 0xBF;  // the second byte's range
+    if (c >= 0xC2 && c <= 0xDF) n = 2;
+    else if (c >= 0xE0 && c <= 0xEF) n = 3, tief = c == 0xE0 ? 0xA0 : 0x80, hoch = c == 0xED ? 0x9F : 0xBF;
+    else if (c >= 0xF0 && c <= 0xF4) n = 4, tief = c == 0xF0 ? 0x90 : 0x80, hoch = c == 0xF4 ? 0x8F : 0xBF;
+    else return 0;
+    if (i + n > s.size()) return 0;
+    const auto zweites = static_cast<unsigned char>(s[i + 1]);
+    if (zweites < tief || zweites > hoch) return 0;
+    for (std::size_t k = 2; k < n; ++k)
         if ((static_cast<unsigned char>(s[i + k]) >> 6) != 2) return 0;
     return n;
 }
