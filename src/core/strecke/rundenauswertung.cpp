@@ -97,8 +97,6 @@ void Auswerten(Rundenergebnis& r, const Fahrmodell& modell, const std::vector<do
             const std::size_t naechste = geordnet[(c + 1) % anzahl].von;
             len = (naechste + n - anfang) % n;
             if (len == 0) continue;
-        } else if (frei == n) {
-            continue;
         }
         std::size_t spitze = anfang;
         double imBegrenzer = 0;
@@ -118,7 +116,8 @@ void Auswerten(Rundenergebnis& r, const Fahrmodell& modell, const std::vector<do
         r.Geraden.push_back(g);
     }
 
-    // The hint: the limiter first, then a top gear that never gets near it, then first gear in a corner.
+    // The hint: the limiter first, else a lap that never gets near the last gear's rev limit; then
+    // the slowest corner taken in first gear.
     std::vector<std::string> teile;
     const Geradenstelle* laengster = nullptr;
     const Geradenstelle* schnellste = nullptr;
@@ -135,9 +134,10 @@ void Auswerten(Rundenergebnis& r, const Fahrmodell& modell, const std::vector<do
         t += rueckZaehne > 0 ? "ein Zahn mehr am Ritzel oder " + Zahnwort(rueckZaehne) + " weniger am Kettenrad"
                              : "länger übersetzen";
         teile.push_back(t);
-    } else if (schnellste && schnellste->Gang == modell.Gaenge().back()) {
-        const double anteil = ritzel > 0 ? 1.0 / ritzel : 0.06;  // one front tooth's share of the ratio
-        if (schnellste->Drehzahl < modell.Drehzahlgrenze() * (1 - anteil)) {
+    } else if (schnellste) {
+        // short of the last gear's rev limit by more than one front tooth's share of the ratio
+        const double anteil = ritzel > 0 ? 1.0 / ritzel : 0.06;
+        if (schnellste->Tempo < modell.Grenztempo(modell.Gangzahl() - 1) * (1 - anteil)) {
             std::string t = "Gerade " + std::to_string(schnellste->Nummer) + " endet im " +
                             std::to_string(schnellste->Gang) + ". Gang bei " + Drehzahltext(schnellste->Drehzahl) +
                             " U/min: ";

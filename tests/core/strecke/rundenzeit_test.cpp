@@ -7,6 +7,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/fahrleistung/fahrleistung.h"
+
 namespace tarvolin {
 namespace {
 
@@ -15,7 +17,7 @@ constexpr double G = 9.81;
 
 // One gear with a flat rear-wheel thrust of `zugkraft` N, no resistance, no shift time: a constant
 // acceleration zugkraft / masse up to 20000 U/min (v = n / 300 m/s).
-Fahrmodell KonstanteBeschleunigung(double zugkraft, double masse) {
+Fahrmodell KonstanteBeschleunigung(double zugkraft, double masse, double rollwiderstand = 0) {
     Antrieb a;
     a.Umfang = 2000;  // mm: r = 1/pi m
     a.GesUebers = {10, 0, 0, 0, 0, 0};
@@ -24,7 +26,7 @@ Fahrmodell KonstanteBeschleunigung(double zugkraft, double masse) {
     Fahrzeug f;
     f.Masse = masse;
     f.CwA = 0;
-    f.Rollwiderstand = 0;
+    f.Rollwiderstand = rollwiderstand;
     f.Schaltzeit = 0;
     return Fahrmodell(k, f, a);
 }
@@ -135,6 +137,98 @@ TEST(Rundenzeit, AndereRichtungGleicheZeit) {
     EXPECT_NEAR(hin.Rundenzeit, her.Rundenzeit, hin.Rundenzeit * 2e-4);
     EXPECT_EQ(hin.Kurven.size(), 2u);
     EXPECT_EQ(her.Kurven.size(), 2u);
+}
+
+// The hint on the stadium of 30 m hairpins with the single gear (first and last at once), at the
+// cap v_c = 17.155 m/s = 5147 U/min (v = n / 300). A straight of 1000 m: the limiter at 66.67 m/s
+// is reached after (66.67^2 - v_c^2) / 2a = 415.0 m and left (66.67^2 - v_c^2) / 2b = 211.5 m
+// before the corner, 374.5 m of the 1001 m. A straight of 250 m ends at v_p = 44.237 m/s = 13271
+// U/min, below 20000 x (1 - 1/16): shorter gearing. 45/16 is about three rear teeth per front one.
+struct HinweisFall {
+    int gerade;
+    int ritzel, kettenrad;
+    const char* anfang;
+    const char* ende;
+};
+class Hinweis : public ::testing::TestWithParam<HinweisFall> {};
+
+TEST_P(Hinweis, HinweisInWorten) {
+    const HinweisFall f = GetParam();
+    const Rundenergebnis e = RundeFahren(KonstanteBeschleunigung(1000, 200), Stadion(f.gerade, 94, 30), {45, 1.0, 0},
+                                         f.ritzel, f.kettenrad);
+    ASSERT_TRUE(e.Hinweis);
+    EXPECT_TRUE(e.Hinweis->starts_with(f.anfang)) << *e.Hinweis;
+    EXPECT_TRUE(e.Hinweis->ends_with(f.ende)) << *e.Hinweis;
+    if (f.gerade == 1000) {
+        const std::size_t fuer = e.Hinweis->find(" für ");
+        ASSERT_NE(fuer, std::string::npos);
+        EXPECT_NEAR(std::stod(e.Hinweis->substr(fuer + 6)), 374.5, 2.0) << *e.Hinweis;
+        for (const Geradenstelle& g : e.Geraden) EXPECT_NEAR(g.ImBegrenzer, 374.5, 2.0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stadien, Hinweis,
+    ::testing::Values(
+        HinweisFall{1000, 16, 45, "Begrenzer auf Gerade 1 für ",
+                    " m: ein Zahn mehr am Ritzel oder drei weniger am Kettenrad; Kurve 1 im 1. Gang bei 5100 U/min"},
+        HinweisFall{1000, 0, 0, "Begrenzer auf Gerade 1 für ", " m: länger übersetzen; Kurve 1 im 1. Gang bei 5100 U/min"},
+        HinweisFall{250, 16, 45,
+                    "Gerade 1 endet im 1. Gang bei 13300 U/min: ein Zahn weniger am Ritzel oder drei mehr am Kettenrad",
+                    "; Kurve 1 im 1. Gang bei 5100 U/min"},
+        HinweisFall{250, 0, 0, "Gerade 1 endet im 1. Gang bei 13300 U/min: kürzer übersetzen",
+                    "; Kurve 1 im 1. Gang bei 5100 U/min"}));
+
+// 200 kg, rolling resistance 0.1 (196 N) against 100 N of thrust: the bike stops on the line.
+TEST(Rundenzeit, ZuSchwachKommtNichtHerum) {
+    const Rundenergebnis e =
+        RundeFahren(KonstanteBeschleunigung(100, 200, 0.1), Stadion(200, 94, 30), {45, 1.0, 0});
+    EXPECT_FALSE(e.Moeglich);
+    EXPECT_TRUE(std::isinf(e.Rundenzeit));
+}
+
+// The main window's built-in 600 cc set-up on the ellipse: every pair of a small range, the fastest
+// first, each pair's time that of its own lap; a drive without circumference gives no times and
+// keeps the pairs in their order.
+TEST(Rundenzeit, RangfolgeSchnellsteZuerst) {
+    Fahrleistungseingabe basis;
+    basis.Kurve.Punkte = {{3000, 40}, {6000, 50}, {9000, 60}, {11000, 66}, {13000, 62}, {14000, 56}};
+    Aufbau a;
+    a.Umfang = Ganzzahlfeld("1916");
+    a.Schlupf = Ganzzahlfeld("3");
+    a.Primaer = Kommazahlfeld("1,84", ',');
+    const char* gaenge[] = {"2,67", "1,93", "1,50", "1,23", "1,09", "1,00"};
+    for (std::size_t i = 0; i < 6; ++i) a.Gaenge[i] = Kommazahlfeld(gaenge[i], ',');
+    a.RoterBereich = Ganzzahlfeld("14000");
+    std::vector<Ebenenpunkt> p;
+    for (int i = 0; i < 500; ++i) p.push_back({500 * std::cos(2 * Pi * i / 500), 150 * std::sin(2 * Pi * i / 500)});
+    const Streckenlinie linie = LinieAusPunkten(p, 10);
+
+    const auto plaetze = RundenRangfolge(basis, a, linie, {}, 14, 16, 36, 44);
+    ASSERT_EQ(plaetze.size(), 27u);
+    for (std::size_t i = 0; i < plaetze.size(); ++i) {
+        ASSERT_TRUE(plaetze[i].Zeit);
+        if (i > 0) {
+            EXPECT_LE(*plaetze[i - 1].Zeit, *plaetze[i].Zeit);
+        }
+        Aufbau paar = a;
+        paar.Ritzel = Ganzzahlfeld(std::to_string(plaetze[i].Ritzel));
+        paar.Kettenrad = Ganzzahlfeld(std::to_string(plaetze[i].Kettenrad));
+        Fahrleistungseingabe e = basis;
+        e.Getriebe = std::get<Antrieb>(AntriebAusAufbau(paar));
+        EXPECT_DOUBLE_EQ(*plaetze[i].Zeit, RundeFahren(ModellAus(e), linie, {}).Rundenzeit);
+    }
+    EXPECT_LT(*plaetze.front().Zeit, *plaetze.back().Zeit);
+
+    a.Umfang = Ganzzahlfeld("");
+    const auto ohne = RundenRangfolge(basis, a, linie, {}, 14, 15, 40, 41);
+    ASSERT_EQ(ohne.size(), 4u);
+    const int erwartet[4][2] = {{14, 40}, {14, 41}, {15, 40}, {15, 41}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_FALSE(ohne[i].Zeit);
+        EXPECT_EQ(ohne[i].Ritzel, erwartet[i][0]);
+        EXPECT_EQ(ohne[i].Kettenrad, erwartet[i][1]);
+    }
 }
 
 }  // namespace
