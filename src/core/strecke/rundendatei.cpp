@@ -207,7 +207,7 @@ std::variant<GeleseneRunden, std::string> TextLesen(const std::vector<std::strin
             }
     if (!kopf)
         return std::string("Keine Kopfzeile mit Breite und Länge gefunden (erwartet z. B. „Latitude“ und „Longitude“).");
-    const char dezimal = kopf->trenner == ',' ? '.' : ',';
+    const char dezimal = ',';  // a point is read as well; with commas between fields only a quoted field holds one
     Sammler sammler;
     std::vector<Gruppe> gruppen;
     std::size_t gute = 0;
