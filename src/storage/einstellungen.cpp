@@ -132,5 +132,8 @@ void TForm1::Sitzungsende() {
         std::fprintf(stderr, "tarvolin: %s\n", fehler.what());
     }
     einstellungenGesichert_ = true;
+    // The windows close as on "Beenden"; an error box of the start-up, whose loop runs before the
+    // program's own, ends as well.
     QApplication::quit();
+    QCoreApplication::exit(0);
 }

@@ -65,7 +65,9 @@ TEST_P(Signalende, SavesTheSettingsOnceAndEnds) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(ohneTitel);
     }
-    if (fall.ini == Ini::Ordner) ASSERT_TRUE(QDir(ordner.path()).mkdir("Tarvolin.ini"));
+    if (fall.ini == Ini::Ordner) {
+        ASSERT_TRUE(QDir(ordner.path()).mkdir("Tarvolin.ini"));
+    }
 
     QProcess prozess;
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
@@ -80,7 +82,10 @@ TEST_P(Signalende, SavesTheSettingsOnceAndEnds) {
     ASSERT_TRUE(prozess.waitForFinished(20000)) << "the program did not end";
     EXPECT_EQ(prozess.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(prozess.exitCode(), 0);
-    const QString fehler = QString::fromUtf8(prozess.readAllStandardError());
+    // The program's own lines; the toolkit's warnings of the headless platform aside.
+    QString fehler;
+    for (const QString& zeile : QString::fromUtf8(prozess.readAllStandardError()).split(u'\n'))
+        if (zeile.startsWith(QLatin1String("tarvolin:"))) fehler += zeile + u'\n';
 
     switch (fall.ini) {
         case Ini::Keine:

@@ -144,8 +144,9 @@ TEST_P(BitmapName, TakesTheTitleWithWhatNoFileNameHoldsReplaced) {
     EXPECT_EQ(desktop.nimmFehler(), QStringList{});
     EXPECT_EQ(desktop.nimmMeldungen(), QStringList{GetParam().datei + " wurde gespeichert."});
     const QDir hier(arbeit.filePath("hier"));
-    EXPECT_EQ(hier.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-              (QStringList{"a", GetParam().datei}));
+    QStringList erwartet{"a", GetParam().datei};
+    erwartet.sort();
+    EXPECT_EQ(hier.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name), erwartet);
     EXPECT_EQ(QImage(hier.filePath(GetParam().datei)).size(), QSize(571, 371));
     EXPECT_TRUE(QDir(arbeit.filePath("hier/a")).isEmpty());
 }

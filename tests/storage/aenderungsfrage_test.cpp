@@ -1,6 +1,7 @@
 // Typed changes to a data set are not lost without a word: quitting, closing the window, opening
 // or dropping another data set ask first, and only when the fields differ from the data set last
 // opened or saved.
+#include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
 #include <QMimeData>
@@ -59,7 +60,10 @@ protected:
     bool ablegen(const QString& datei) {
         QMimeData daten;
         daten.setUrls({QUrl::fromLocalFile(datei)});
-        QDropEvent fallen(QPointF(form1().rect().center()), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+        const QPoint mitte = form1().rect().center();
+        QDragEnterEvent betreten(mitte, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&form1(), &betreten);
+        QDropEvent fallen(QPointF(mitte), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&form1(), &fallen);
         return fallen.isAccepted();
     }
@@ -100,8 +104,9 @@ TEST_P(Aenderungsfrage, AsksOnlyWhenTheDataSetChangedAndDoesWhatTheAnswerSays) {
     EXPECT_EQ(weiter, fall.weiter);
     EXPECT_EQ(desktop.nimmFehler(), fall.fehler.isEmpty() ? QStringList{} : QStringList{fall.fehler});
     EXPECT_EQ(DatensatzLesen(a.toStdString()).datensatz.Ritzel, fall.ritzelInDatei);
-    if (fall.weg == Weg::Oeffnen || fall.weg == Weg::Ablegen)
+    if (fall.weg == Weg::Oeffnen || fall.weg == Weg::Ablegen) {
         EXPECT_EQ(ui().Edit4->text(), fall.weiter ? "15" : "16");
+    }
 }
 
 void Ritzel16(Ui::TForm1& ui) { ui.Edit4->setText("16"); }

@@ -83,6 +83,7 @@ TEST_F(Datensatzbefehle, SavedValuesComeBackWithRatiosInTheGeneralFormat) {
 
     setzen({"anders", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1"});
     ui().P_Datei->setText("");
+    desktop.frageAntworten.push_back(plattform::Antwort::Verwerfen);  // the changes just typed
     oeffnen(imArbeitsordner("rund.tvn"));
     EXPECT_EQ(texte(), (QStringList{"Übersetzung für € 10", "18", "180", "55", "16", "41", "1,84", "2,67",
                                     "1,93", "1,5", "1,23", "1,09", "1", "9000", "10000"}));
@@ -105,6 +106,7 @@ TEST_F(Datensatzbefehle, TitleOver100CharactersIsSavedAndOpenedWithItsFirst100) 
     ui().Edit15->setText(titel);
     speichern(imArbeitsordner("lang.tvn"));
     ui().Edit15->setText("");
+    desktop.frageAntworten.push_back(plattform::Antwort::Verwerfen);
     oeffnen(imArbeitsordner("lang.tvn"));
     EXPECT_EQ(ui().Edit15->text(), titel.left(100));
 }
