@@ -1,6 +1,8 @@
 // Start-up: the application object, the main window (the others follow on first use), the message loop.
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QSessionManager>
+#include <QTimer>
 #include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +14,8 @@
 #include "core/storage/dateizugriff.h"
 #include "core/version.h"
 #include "platform/fenstereinrichtung.h"
+#include "platform/schutz.h"
+#include "platform/signale.h"
 
 namespace {
 
@@ -48,6 +52,39 @@ std::optional<int> Beantwortet(const tarvolin::Befehlszeile& befehl) {
     return std::nullopt;
 }
 
+// A kill, a closed terminal and logging out of the desktop end the program as "Beenden" does.
+// The signals are heard from before the main window exists: an error box of its start-up may
+// stand open when one comes.
+void SignaleVerbinden() {
+    tarvolin::plattform::BeiSignalBeenden(qApp, [] {
+        for (QWidget* fenster : QApplication::topLevelWidgets()) {
+            if (auto* hauptfenster = qobject_cast<TForm1*>(fenster)) {
+                hauptfenster->Sitzungsende();
+                return;
+            }
+        }
+        QApplication::quit();
+    });
+}
+
+void AbmeldenVerbinden(QApplication& anwendung, TForm1& hauptfenster) {
+    QObject::connect(&anwendung, &QGuiApplication::commitDataRequest, &hauptfenster,
+                     [&hauptfenster](QSessionManager& sitzung) {
+                         // Unsaved data set changes are asked about where the desktop lets us ask.
+                         if (sitzung.allowsInteraction()) {
+                             bool weiter = false;
+                             tarvolin::plattform::Schutz([&] { weiter = hauptfenster.AenderungenKlaeren(); });
+                             sitzung.release();
+                             if (!weiter) {
+                                 sitzung.cancel();
+                                 return;
+                             }
+                         }
+                         // Ending inside the request is not allowed: right after it.
+                         QTimer::singleShot(0, &hauptfenster, [&hauptfenster] { hauptfenster.Sitzungsende(); });
+                     });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -76,7 +113,11 @@ int main(int argc, char** argv) {
         QApplication::installTranslator(&qtTexte);
 
     Fenster fenster;
+    SignaleVerbinden();
     fenster.erzeugen();
+    // A signal answered while the start-up's error box stood open: the program has ended.
+    if (tarvolin::plattform::SignalBeantwortet()) return 0;
+    AbmeldenVerbinden(anwendung, *fenster.Form1);
     tarvolin::HauptfensterStarten(*fenster.Form1, befehl.datei);
     return QApplication::exec();
 }

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QTimer>
 
 #include "fenster/fenster.h"
@@ -17,6 +18,7 @@
 #include "finder/ritzelsuche.h"
 #include "platform/rahmenstil.h"
 #include "platform/regional.h"
+#include "platform/schutz.h"
 #include "platform/steuerelemente.h"
 #include "race/pistora.h"
 #include "tools/metrzoll.h"
@@ -143,7 +145,9 @@ void TForm1::FormCreate() {
     LoadIni();
 }
 
-void TForm1::FormDestroy() { SaveIni(); }
+void TForm1::FormDestroy() {
+    if (!einstellungenGesichert_) SaveIni();
+}
 
 void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
@@ -159,8 +163,23 @@ void TForm1::Timer1Timer() {
 }
 
 void TForm1::Beenden1Click() {
+    if (!AenderungenKlaeren()) return;
     SaveIni();
+    endeBeschlossen_ = true;
     QApplication::quit();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (!endeBeschlossen_) {
+        bool weiter = false;
+        plattform::Schutz([&] { weiter = AenderungenKlaeren(); });
+        if (!weiter) {
+            event->ignore();
+            return;
+        }
+        endeBeschlossen_ = true;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void TForm1::PSkWRechner1Click() { plattform::desktop().ModalZeigen(*fenster_.Form3); }

@@ -1,9 +1,14 @@
 #pragma once
 // The main window: the gear calculator with its inputs, results, chart, menu and clock.
 #include <QMainWindow>
+#include <array>
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "core/gear/berechnung.h"
+#include "core/storage/datensatz.h"
+#include "storage/einstellungsstand.h"
 
 namespace Ui {
 class TForm1;
@@ -52,10 +57,18 @@ public:
 
     // Routines.
     // Opens a data set as "Öffnen..." does after its dialog: from the command line, a drop, the
-    // list of recent files. A file that cannot be read leaves the fields and raises the error.
+    // list of recent files. A file that cannot be read or holds no data set leaves the window as it
+    // was and raises an error naming the file; unsaved changes are asked about first.
     void DatensatzOeffnen(const QString& datei);
     void LoadIni();
     void SaveIni();
+    // Before unsaved changes of the data set last opened or saved would be lost: asks whether to
+    // save them (into that file), discard them or stay. False for "Abbrechen"; a failed save raises
+    // its error. Asks nothing while the fields give that data set.
+    bool AenderungenKlaeren();
+    // The end the system asks for (SIGTERM, SIGHUP, logging out): the settings written once,
+    // without any box, then the application ends. Runs once.
+    void Sitzungsende();
     // The chart's input as the fields and the last computation give it, at the chart area's size.
     tarvolin::DiagrammEingabe Diagrammdaten() const;
     // Clears the chart area; other windows ask for it when they close.
@@ -73,6 +86,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // The title bar's close button: unsaved data set changes are asked about first.
+    void closeEvent(QCloseEvent* event) override;
     // A dropped .tvn file opens; other files are refused.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -87,4 +102,15 @@ private:
     tarvolin::TGetriebeZustand zustand_;
     QTimer* Timer1;
     bool gezeigt_ = false;
+
+    // Saving a data set to a file as "Werte speichern..." does after its dialog.
+    void DatensatzSpeichernNach(const QString& datei);
+    // The data set the fields give now; raises the conversion error of a field.
+    tarvolin::TDatensatz DatensatzAusFeldern() const;
+    tarvolin::Einstellungsstand einstellungsstand_;
+    // The record of the data set last opened or saved and its file; nothing before the first.
+    std::optional<std::array<std::uint8_t, 192>> datensatzStand_;
+    QString datensatzDatei_;
+    bool endeBeschlossen_ = false;         // quitting is decided: closing asks nothing more
+    bool einstellungenGesichert_ = false;  // the end already wrote the settings
 };

@@ -1,14 +1,16 @@
 // Saving the chart as a bitmap file: a freshly drawn picture of the chart with its title and axis
 // labels, named after the data set's title, in the current folder.
+#include <QBuffer>
 #include <QImage>
 #include <QRect>
 #include <QRegion>
-#include <QSaveFile>
+#include <cerrno>
+#include <filesystem>
 #include <string_view>
 
 #include "app/tform1.h"
 #include "core/fehler.h"
-#include "core/storage/dateiname.h"
+#include "core/storage/dateizugriff.h"
 #include "platform/desktop.h"
 #include "ui_tform1.h"
 
@@ -28,17 +30,28 @@ QImage Bildausschnitt(QWidget* flaeche, const QRect& bereich) {
     return bild;
 }
 
+// The file name from the title: what a file name cannot hold ('/' would make a folder of it,
+// control characters and NUL) becomes '-'; everything else stays as typed.
+QString Dateiname(const QString& titel) {
+    QString name = titel;
+    for (QChar& zeichen : name) {
+        if (zeichen == u'/' || zeichen.unicode() < 32 || zeichen.unicode() == 127) zeichen = u'-';
+    }
+    return name + QStringLiteral(".bmp");
+}
+
 void Speichern(const QImage& bild, const QString& dateiname) {
-    const QByteArray name = dateiname.toUtf8();
-    const auto fehler = [&] {
-        return EFCreateError("Datei " + name.toStdString() + " kann nicht erstellt werden");
-    };
-    // The title is typed by the user: a name that would reach another folder is refused outright.
-    if (!GueltigerDateiname(std::string_view(name.constData(), static_cast<std::size_t>(name.size()))))
-        throw fehler();
+    QByteArray bytes;
+    QBuffer puffer(&bytes);
+    puffer.open(QIODevice::WriteOnly);
+    int fehler = bild.save(&puffer, "BMP") ? 0 : ENOMEM;
     // Written beside and then renamed over the old file: a failed write leaves nothing behind.
-    QSaveFile datei(dateiname);
-    if (!datei.open(QIODevice::WriteOnly) || !bild.save(&datei, "BMP") || !datei.commit()) throw fehler();
+    if (fehler == 0)
+        fehler = dateizugriff::Ersetzen(std::filesystem::path(dateiname.toStdString()),
+                                        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (fehler != 0)
+        throw EFCreateError("Datei " + dateiname.toStdString() + " kann nicht erstellt werden: " +
+                            dateizugriff::Fehlertext(fehler));
 }
 
 }  // namespace
@@ -52,7 +65,7 @@ void TForm1::DiagrammalsBitmapspeichern1Click() {
     const QImage bitmap = Bildausschnitt(ui->centralwidget, quelle)
                               .scaled(breite, hoehe, Qt::IgnoreAspectRatio, Qt::FastTransformation)
                               .convertToFormat(QImage::Format_RGB888);
-    const QString titel = ui->Edit15->text();
-    Speichern(bitmap, titel + QStringLiteral(".bmp"));
-    plattform::desktop().Meldung(titel + QStringLiteral(".bmp wurde gespeichert."));
+    const QString name = Dateiname(ui->Edit15->text());
+    Speichern(bitmap, name);
+    plattform::desktop().Meldung(name + QStringLiteral(" wurde gespeichert."));
 }

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QUrl>
@@ -37,6 +38,24 @@ public:
     void Meldung(const QString& text) override {
         QMessageBox box(QMessageBox::NoIcon, titel(), text, QMessageBox::Ok);
         box.exec();
+    }
+    Antwort Speicherfrage(const QString& text) override {
+        QMessageBox box(QMessageBox::Question, titel(), text,
+                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        // The translation may lack them: the German captions named outright.
+        box.button(QMessageBox::Save)->setText(QStringLiteral("&Speichern"));
+        box.button(QMessageBox::Discard)->setText(QStringLiteral("&Verwerfen"));
+        box.button(QMessageBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+        box.setDefaultButton(QMessageBox::Save);
+        box.setEscapeButton(QMessageBox::Cancel);
+        switch (box.exec()) {
+            case QMessageBox::Save:
+                return Antwort::Speichern;
+            case QMessageBox::Discard:
+                return Antwort::Verwerfen;
+            default:
+                return Antwort::Abbrechen;
+        }
     }
     void Fehlerbox(const QString& text) override {
         QMessageBox box(QMessageBox::Critical, titel(), text, QMessageBox::Ok);

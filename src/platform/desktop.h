@@ -25,11 +25,17 @@ struct Druckerwahl {
     std::shared_ptr<QPrinter> drucker;
 };
 
+// The answers to the question about unsaved changes.
+enum class Antwort { Speichern, Verwerfen, Abbrechen };
+
 class Desktop {
 public:
     virtual ~Desktop() = default;
     // Plain message box with an OK button, captioned with the application title.
     virtual void Meldung(const QString& text) = 0;
+    // The question before unsaved changes would be lost: "Speichern", "Verwerfen", "Abbrechen";
+    // a box closed without a choice counts as "Abbrechen".
+    virtual Antwort Speicherfrage(const QString& text) = 0;
     // The default error box for errors that no handler caught.
     virtual void Fehlerbox(const QString& text) = 0;
     // File dialogs: the chosen file's full name, or nothing when cancelled.

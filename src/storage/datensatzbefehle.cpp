@@ -4,8 +4,10 @@
 #include "app/tform1.h"
 #include "app/hauptfensteranbindung.h"
 #include "fenster/dateidialoge.h"
+#include "core/fehler.h"
 #include "core/numeric/konvertierung.h"
 #include "core/storage/datensatz.h"
+#include "core/storage/datensatzpruefung.h"
 #include "platform/desktop.h"
 #include "platform/regional.h"
 #include "storage/zuletzt.h"
@@ -21,6 +23,11 @@ QString Dateiname(const QString& datei) { return QFileInfo(datei).fileName(); }
 std::string Text(const QLineEdit* feld) { return feld->text().toStdString(); }
 void Setzen(QLineEdit* feld, const std::string& text) { feld->setText(QString::fromStdString(text)); }
 
+// "Die Datei „werte.tvn“ <what is wrong>."
+EInOutError Dateifehler(const QString& datei, const std::string& was) {
+    return EInOutError("Die Datei „" + Dateiname(datei).toStdString() + "“ " + was + ".");
+}
+
 }  // namespace
 
 void TForm1::OeffnenClick() {
@@ -28,12 +35,22 @@ void TForm1::OeffnenClick() {
 }
 
 void TForm1::DatensatzOeffnen(const QString& datei) {
+    // The file is read and checked before anything changes: a file that cannot be opened or holds
+    // no data set leaves the window as it was, "Datei:" included.
+    GelesenerDatensatz gelesen;
+    try {
+        gelesen = DatensatzLesen(Pfad(datei));
+    } catch (const EInOutError& fehler) {
+        throw Dateifehler(datei, std::string("lässt sich nicht öffnen: ") + fehler.what());
+    }
+    if (const std::string mangel = DateiMangel(gelesen); !mangel.empty())
+        throw Dateifehler(datei, "ist kein gültiger Datensatz: " + mangel);
+    if (!AenderungenKlaeren()) return;
+
     // The fields change one by one; the tool windows hear of the opened set-up once.
     HauptfensterAnbindung::Buendel buendel(*anbindung_);
     ui->P_Datei->setText(Dateiname(datei));
     DateiPfad = QFileInfo(datei).absoluteFilePath();
-
-    GelesenerDatensatz gelesen = DatensatzLesen(Pfad(datei));
     Zuletzt->Hinzufuegen(datei);
     TDatensatz& d = gelesen.datensatz;
     if (!gelesen.vollstaendig) {
@@ -58,31 +75,69 @@ void TForm1::DatensatzOeffnen(const QString& datei) {
     Setzen(ui->EditMarke, IntToStr(d.Schaltpunkt));
     Setzen(ui->EditRotBereich, IntToStr(d.RoterBereich));
 
+    // What the fields give now is what "changed" is measured against.
+    datensatzDatei_ = DateiPfad;
+    try {
+        datensatzStand_ = DatensatzKodieren(DatensatzAusFeldern());
+    } catch (const Fehler&) {
+        datensatzStand_.reset();
+    }
     Button_BerechnenClick();
+}
+
+TDatensatz TForm1::DatensatzAusFeldern() const {
+    const char trenner = plattform::Regional().dezimaltrenner;
+    TDatensatz d;
+    d.Name = Text(ui->Edit15);  // the record keeps its first 100 characters
+    d.Ritzel = StrToInt(Text(ui->Edit4));
+    d.Kettenrad = StrToInt(Text(ui->Edit5));
+    d.Felge = StrToInt(Text(ui->Edit1));
+    d.Breite = StrToInt(Text(ui->Edit2));
+    d.Hoehe = StrToInt(Text(ui->Edit3));
+    d.Primaer = StrToDouble(Text(ui->Edit6), trenner);
+    const QLineEdit* gaenge[] = {ui->Edit7, ui->Edit8, ui->Edit9, ui->Edit10, ui->Edit11, ui->Edit12};
+    for (std::size_t i = 0; i < d.Gang.size(); ++i) d.Gang[i] = StrToDouble(Text(gaenge[i]), trenner);
+    d.Schaltpunkt = StrToInt(Text(ui->EditMarke));
+    d.RoterBereich = StrToInt(Text(ui->EditRotBereich));
+    return d;
+}
+
+void TForm1::DatensatzSpeichernNach(const QString& datei) {
+    // Every field is converted before anything is touched: a bad number leaves no trace.
+    const TDatensatz d = DatensatzAusFeldern();
+    ui->P_Datei->setText(Dateiname(datei));
+    DateiPfad = QFileInfo(datei).absoluteFilePath();
+    DatensatzSchreiben(Pfad(datei), d);
+    Zuletzt->Hinzufuegen(datei);
+    datensatzStand_ = DatensatzKodieren(d);
+    datensatzDatei_ = DateiPfad;
 }
 
 void TForm1::Wertespeichern1Click() {
     HauptfensterAnbindung::Buendel buendel(*anbindung_);
-    if (const auto gewaehlt = plattform::desktop().Speichern(DatensatzSpeichernDialog())) {
-        // Every field is converted before anything is touched: a bad number leaves no trace.
-        const char trenner = plattform::Regional().dezimaltrenner;
-        TDatensatz d;
-        d.Name = Text(ui->Edit15);  // the record keeps its first 100 characters
-        d.Ritzel = StrToInt(Text(ui->Edit4));
-        d.Kettenrad = StrToInt(Text(ui->Edit5));
-        d.Felge = StrToInt(Text(ui->Edit1));
-        d.Breite = StrToInt(Text(ui->Edit2));
-        d.Hoehe = StrToInt(Text(ui->Edit3));
-        d.Primaer = StrToDouble(Text(ui->Edit6), trenner);
-        const QLineEdit* gaenge[] = {ui->Edit7, ui->Edit8, ui->Edit9, ui->Edit10, ui->Edit11, ui->Edit12};
-        for (std::size_t i = 0; i < d.Gang.size(); ++i) d.Gang[i] = StrToDouble(Text(gaenge[i]), trenner);
-        d.Schaltpunkt = StrToInt(Text(ui->EditMarke));
-        d.RoterBereich = StrToInt(Text(ui->EditRotBereich));
-
-        ui->P_Datei->setText(Dateiname(*gewaehlt));
-        DateiPfad = QFileInfo(*gewaehlt).absoluteFilePath();
-        DatensatzSchreiben(Pfad(*gewaehlt), d);
-        Zuletzt->Hinzufuegen(*gewaehlt);
-    }
+    if (const auto gewaehlt = plattform::desktop().Speichern(DatensatzSpeichernDialog()))
+        DatensatzSpeichernNach(*gewaehlt);
     Button_BerechnenClick();
+}
+
+bool TForm1::AenderungenKlaeren() {
+    if (!datensatzStand_) return true;
+    bool geaendert = true;
+    try {
+        geaendert = DatensatzKodieren(DatensatzAusFeldern()) != *datensatzStand_;
+    } catch (const Fehler&) {
+        // A field that no longer converts was typed in after the data set was opened.
+    }
+    if (!geaendert) return true;
+    const QString frage = QStringLiteral("Änderungen an „%1“ speichern?").arg(Dateiname(datensatzDatei_));
+    switch (plattform::desktop().Speicherfrage(frage)) {
+        case plattform::Antwort::Speichern:
+            DatensatzSpeichernNach(datensatzDatei_);
+            return true;
+        case plattform::Antwort::Verwerfen:
+            return true;
+        case plattform::Antwort::Abbrechen:
+            break;
+    }
+    return false;
 }

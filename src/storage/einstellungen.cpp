@@ -1,4 +1,11 @@
 // The main window's settings file.
+#include <QApplication>
+#include <cstdio>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "app/tform1.h"
 #include "app/hauptfensteranbindung.h"
 #include "core/storage/inifile.h"
@@ -15,8 +22,58 @@ namespace {
 // Read once and written once: one image of the file serves all twenty-four keys.
 TMemIniFile Einstellungsdatei() { return TMemIniFile(plattform::Programmdatei("Tarvolin.ini")); }
 
-void Setzen(QLineEdit* feld, const std::string& text) { feld->setText(QString::fromStdString(text)); }
-std::string Text(const QLineEdit* feld) { return feld->text().toStdString(); }
+// One key of the file and the field it belongs to: a line edit or a check box.
+struct Schluessel {
+    const char* abschnitt;
+    const char* name;
+    const char* standard;  // a line edit's built-in text; a check box's "1" or "0"
+    QLineEdit* Ui::TForm1::*feld;
+    QCheckBox* Ui::TForm1::*box;
+};
+
+constexpr QLineEdit* Ui::TForm1::*KeinFeld = nullptr;
+constexpr QCheckBox* Ui::TForm1::*KeineBox = nullptr;
+
+// In the order of loading and saving.
+const Schluessel kSchluessel[] = {
+    {"Hinterrad", "Felge", "17", &Ui::TForm1::Edit1, KeineBox},
+    {"Hinterrad", "Breite", "190", &Ui::TForm1::Edit2, KeineBox},
+    {"Hinterrad", "Hoehe", "50", &Ui::TForm1::Edit3, KeineBox},
+    {"Hinterrad", "CB_Edit", "0", KeinFeld, &Ui::TForm1::CB_Umfangedit},
+    {"Hinterrad", "Umfang", "1953", &Ui::TForm1::E_Umfang, KeineBox},
+    {"Uebersetzung", "Ritzel", "17", &Ui::TForm1::Edit4, KeineBox},
+    {"Uebersetzung", "Kettenrad", "38", &Ui::TForm1::Edit5, KeineBox},
+    {"Uebersetzung", "Primaer", "1,84", &Ui::TForm1::Edit6, KeineBox},
+    {"Uebersetzung Gaenge", "Gang1", "2,67", &Ui::TForm1::Edit7, KeineBox},
+    {"Uebersetzung Gaenge", "Gang2", "1,93", &Ui::TForm1::Edit8, KeineBox},
+    {"Uebersetzung Gaenge", "Gang3", "1,50", &Ui::TForm1::Edit9, KeineBox},
+    {"Uebersetzung Gaenge", "Gang4", "1,23", &Ui::TForm1::Edit10, KeineBox},
+    {"Uebersetzung Gaenge", "Gang5", "1,09", &Ui::TForm1::Edit11, KeineBox},
+    {"Uebersetzung Gaenge", "Gang6", "1,00", &Ui::TForm1::Edit12, KeineBox},
+    {"Gang", "CB_Gang1", "1", KeinFeld, &Ui::TForm1::CheckBox1},
+    {"Gang", "CB_Gang2", "1", KeinFeld, &Ui::TForm1::CheckBox2},
+    {"Gang", "CB_Gang3", "1", KeinFeld, &Ui::TForm1::CheckBox3},
+    {"Gang", "CB_Gang4", "1", KeinFeld, &Ui::TForm1::CheckBox4},
+    {"Gang", "CB_Gang5", "1", KeinFeld, &Ui::TForm1::CheckBox5},
+    {"Gang", "CB_Gang6", "1", KeinFeld, &Ui::TForm1::CheckBox6},
+    {"Marke", "Schaltpunkt", "7000", &Ui::TForm1::EditMarke, KeineBox},
+    {"Marke", "RoterBereich", "11000", &Ui::TForm1::EditRotBereich, KeineBox},
+    {"Bezeichnung", "Name", "-Kein Kommentar gefunden-", &Ui::TForm1::Edit15, KeineBox},
+};
+
+// What a key would be written as now: the field's text, or "1" / "0" for a check box.
+std::string Wert(const Ui::TForm1& ui, const Schluessel& s) {
+    if (s.feld) return (ui.*s.feld)->text().toStdString();
+    return (ui.*s.box)->isChecked() ? "1" : "0";
+}
+
+// The key's text in the file, or nothing when the key is missing.
+std::optional<std::string> Gespeichert(const TMemIniFile& ini, const char* abschnitt, const char* name) {
+    const std::string fehlt = "\x01";  // no value a file can hold: values are single lines of text
+    std::string wert = ini.ReadString(abschnitt, name, fehlt);
+    if (wert == fehlt) return std::nullopt;
+    return wert;
+}
 
 }  // namespace
 
@@ -24,66 +81,59 @@ void TForm1::LoadIni() {
     HauptfensterAnbindung::Buendel buendel(*anbindung_);
     const TMemIniFile ini = Einstellungsdatei();
     Zuletzt->Laden(ini);
-    // A computation fired by a change below that fails ends the loading at that key; the keys
-    // after it keep the window's own values.
+    // A computation fired by a change below may fail (a five-speed box, a ratio written with the
+    // other decimal separator): its error is shown once every field holds its stored value.
     plattform::FehlerSammler sammler;
-    const auto lesen = [&](QLineEdit* feld, const char* section, const char* key, const char* standard) {
-        // A missing key gives the built-in value, written as this system writes reals.
-        Setzen(feld, ini.ReadString(section, key, plattform::EingebauteZahl(standard)));
-        sammler.weiterreichen();
-    };
-    const auto lesenBox = [&](QCheckBox* box, const char* section, const char* key, bool standard) {
-        box->setChecked(ini.ReadBool(section, key, standard));
-        sammler.weiterreichen();
-    };
-
-    lesen(ui->Edit1, "Hinterrad", "Felge", "17");
-    lesen(ui->Edit2, "Hinterrad", "Breite", "190");
-    lesen(ui->Edit3, "Hinterrad", "Hoehe", "50");
-    lesenBox(ui->CB_Umfangedit, "Hinterrad", "CB_Edit", false);
-    lesen(ui->E_Umfang, "Hinterrad", "Umfang", "1953");
-    lesen(ui->Edit4, "Uebersetzung", "Ritzel", "17");
-    lesen(ui->Edit5, "Uebersetzung", "Kettenrad", "38");
-    lesen(ui->Edit6, "Uebersetzung", "Primaer", "1,84");
-    lesen(ui->Edit7, "Uebersetzung Gaenge", "Gang1", "2,67");
-    lesen(ui->Edit8, "Uebersetzung Gaenge", "Gang2", "1,93");
-    lesen(ui->Edit9, "Uebersetzung Gaenge", "Gang3", "1,50");
-    lesen(ui->Edit10, "Uebersetzung Gaenge", "Gang4", "1,23");
-    lesen(ui->Edit11, "Uebersetzung Gaenge", "Gang5", "1,09");
-    lesen(ui->Edit12, "Uebersetzung Gaenge", "Gang6", "1,00");
-    lesenBox(ui->CheckBox1, "Gang", "CB_Gang1", true);
-    lesenBox(ui->CheckBox2, "Gang", "CB_Gang2", true);
-    lesenBox(ui->CheckBox3, "Gang", "CB_Gang3", true);
-    lesenBox(ui->CheckBox4, "Gang", "CB_Gang4", true);
-    lesenBox(ui->CheckBox5, "Gang", "CB_Gang5", true);
-    lesenBox(ui->CheckBox6, "Gang", "CB_Gang6", true);
-    lesen(ui->EditMarke, "Marke", "Schaltpunkt", "7000");
-    lesen(ui->EditRotBereich, "Marke", "RoterBereich", "11000");
-    lesen(ui->Edit15, "Bezeichnung", "Name", "-Kein Kommentar gefunden-");
+    std::vector<std::optional<std::string>> gespeichert;
+    for (const Schluessel& s : kSchluessel) {
+        gespeichert.push_back(Gespeichert(ini, s.abschnitt, s.name));
+        if (s.feld) {
+            // A missing key gives the built-in value, written as this system writes reals.
+            const std::string text = gespeichert.back().value_or(plattform::EingebauteZahl(s.standard));
+            (ui.get()->*s.feld)->setText(QString::fromStdString(text));
+        } else {
+            (ui.get()->*s.box)->setChecked(ini.ReadBool(s.abschnitt, s.name, *s.standard == '1'));
+        }
+    }
+    einstellungsstand_.clear();
+    for (std::size_t i = 0; i < std::size(kSchluessel); ++i)
+        einstellungsstand_.push_back({std::move(gespeichert[i]), Wert(*ui, kSchluessel[i])});
+    sammler.weiterreichen();
 }
 
 void TForm1::SaveIni() {
     TMemIniFile ini = Einstellungsdatei();
     // The keys go into the image in their order and reach the file in one write: a failure leaves
     // the earlier file whole instead of half the keys written.
-    ini.WriteString("Program", "Inifile", "Tarvolin");
-    ini.WriteString("Hinterrad", "Felge", Text(ui->Edit1));
-    ini.WriteString("Hinterrad", "Breite", Text(ui->Edit2));
-    ini.WriteString("Hinterrad", "Hoehe", Text(ui->Edit3));
-    ini.WriteBool("Hinterrad", "CB_Edit", ui->CB_Umfangedit->isChecked());
-    ini.WriteString("Hinterrad", "Umfang", Text(ui->E_Umfang));
-    ini.WriteString("Uebersetzung", "Ritzel", Text(ui->Edit4));
-    ini.WriteString("Uebersetzung", "Kettenrad", Text(ui->Edit5));
-    ini.WriteString("Uebersetzung", "Primaer", Text(ui->Edit6));
-    const QLineEdit* gaenge[] = {ui->Edit7, ui->Edit8, ui->Edit9, ui->Edit10, ui->Edit11, ui->Edit12};
-    for (int i = 0; i < 6; ++i)
-        ini.WriteString("Uebersetzung Gaenge", "Gang" + std::to_string(i + 1), Text(gaenge[i]));
-    const QCheckBox* boxen[] = {ui->CheckBox1, ui->CheckBox2, ui->CheckBox3,
-                                ui->CheckBox4, ui->CheckBox5, ui->CheckBox6};
-    for (int i = 0; i < 6; ++i) ini.WriteBool("Gang", "CB_Gang" + std::to_string(i + 1), boxen[i]->isChecked());
-    ini.WriteString("Marke", "Schaltpunkt", Text(ui->EditMarke));
-    ini.WriteString("Marke", "RoterBereich", Text(ui->EditRotBereich));
-    ini.WriteString("Bezeichnung", "Name", Text(ui->Edit15));
+    if (!Gespeichert(ini, "Program", "Inifile")) ini.WriteString("Program", "Inifile", "Tarvolin");
+    for (std::size_t i = 0; i < std::size(kSchluessel); ++i) {
+        const Schluessel& s = kSchluessel[i];
+        const std::string jetzt = Wert(*ui, s);
+        if (i < einstellungsstand_.size() && einstellungsstand_[i].gespeichert &&
+            jetzt == einstellungsstand_[i].angezeigt) {
+            // Not changed since loading: the stored text stays, byte for byte where it still stands.
+            const std::string& alt = *einstellungsstand_[i].gespeichert;
+            if (Gespeichert(ini, s.abschnitt, s.name) != alt) ini.WriteString(s.abschnitt, s.name, alt);
+            continue;
+        }
+        ini.WriteString(s.abschnitt, s.name, jetzt);
+    }
     Zuletzt->Speichern(ini);
     ini.UpdateFile();
+}
+
+void TForm1::Sitzungsende() {
+    if (endeBeschlossen_) return;
+    endeBeschlossen_ = true;
+    // No box may stand in the way of an end the system asked for: a failure goes to the terminal.
+    try {
+        SaveIni();
+    } catch (const std::exception& fehler) {
+        std::fprintf(stderr, "tarvolin: %s\n", fehler.what());
+    }
+    einstellungenGesichert_ = true;
+    // The windows close as on "Beenden"; an error box of the start-up, whose loop runs before the
+    // program's own, ends as well.
+    QApplication::quit();
+    QCoreApplication::exit(0);
 }

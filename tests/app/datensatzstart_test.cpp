@@ -166,9 +166,10 @@ TEST_F(DatensatzVomDesktop, FileOnTheCommandLineOpensOnceTheWindowIsShown) {
 
 TEST_F(DatensatzVomDesktop, MissingFileOnTheCommandLineSaysWhyAndKeepsTheDefaults) {
     startenMit(QDir(arbeitsordner.path()).filePath("fehlt.tvn"));
-    EXPECT_EQ(desktop.nimmFehler(), QStringList{"Datei nicht gefunden"});
+    EXPECT_EQ(desktop.nimmFehler(),
+              QStringList{"Die Datei „fehlt.tvn“ lässt sich nicht öffnen: Datei nicht gefunden."});
     EXPECT_EQ(texte(), kVorgabe);
-    EXPECT_EQ(ui().P_Datei->text(), "fehlt.tvn");  // as "Öffnen..." shows it
+    EXPECT_EQ(ui().P_Datei->text(), "");
     EXPECT_TRUE(form1().Zuletzt->Dateien().isEmpty());
 }
 

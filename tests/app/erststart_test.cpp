@@ -76,10 +76,11 @@ TEST_P(Erststart, BuiltInRealsFollowTheLocaleAndFilesAreTakenAsTheyStand) {
     }
     starten();
     if (!f.fehler.isEmpty()) {
-        // The documented error of a file from a system with the other separator: loading ends at
-        // the first computation, the shift mark's, and the later keys keep the built-in values.
+        // The documented error of a file from a system with the other separator, shown once;
+        // the keys after the failing computation are loaded all the same.
         EXPECT_EQ(desktop.nimmFehler(), QStringList{f.fehler});
-        EXPECT_EQ(ui().EditRotBereich->text(), "12000");
+        EXPECT_EQ(ui().EditRotBereich->text(), "11000");
+        EXPECT_EQ(ui().Edit15->text(), "-Kein Kommentar gefunden-");
         return;
     }
     EXPECT_EQ(desktop.nimmFehler(), QStringList{});

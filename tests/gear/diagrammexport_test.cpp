@@ -1,5 +1,5 @@
 // "Diagramm als Bitmap speichern": a freshly drawn chart with its labels, 571 x 371 at 24 bits,
-// named after the title in the current folder; bad titles and bad input save nothing.
+// named after the title in the current folder; bad input saves nothing.
 #include <QFile>
 #include <QImage>
 #include <QTest>
@@ -124,31 +124,56 @@ TEST_F(Diagrammexport, EmptyTitleGivesDotBmp) {
     EXPECT_EQ(QImage(imArbeitsordner(".bmp")).size(), QSize(571, 371));
 }
 
-TEST_F(Diagrammexport, TitleThatIsNoFileNameRaisesTheCreationErrorAndWritesNothing) {
-    // Saving from the folder "hier", which holds a folder "a": "a/b.bmp" and "../b.bmp" could be
-    // written if the name were not checked.
+// The title gives the file name; what a file name cannot hold becomes '-', the rest stays as
+// typed, and the file lands in the current folder whatever the title says.
+struct Titelname {
+    QString titel;
+    QString datei;
+};
+
+void PrintTo(const Titelname& f, std::ostream* os) { *os << f.titel.toStdString(); }
+
+class BitmapName : public Diagrammexport, public ::testing::WithParamInterface<Titelname> {};
+
+TEST_P(BitmapName, TakesTheTitleWithWhatNoFileNameHoldsReplaced) {
+    // Saving from the folder "hier", which holds a folder "a": "a/b" must not reach it.
     QDir arbeit(arbeitsordner.path());
     ASSERT_TRUE(arbeit.mkpath("hier/a"));
     ASSERT_TRUE(QDir::setCurrent(arbeit.filePath("hier")));
-    for (const QString titel : {"Test: 1", "a/b", "../b", "a\\b", "wer?", "x*", "\"x\"", "<x>", "a|b", "a\tb"}) {
-        speichern(titel);
-        EXPECT_EQ(desktop.nimmFehler(), QStringList{"Datei " + titel + ".bmp kann nicht erstellt werden"});
-        EXPECT_EQ(desktop.nimmMeldungen(), QStringList{}) << titel.toStdString();
-    }
-    EXPECT_EQ(dateien(), QStringList{"hier"});
-    EXPECT_EQ(QDir(arbeit.filePath("hier")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-              QStringList{"a"});
+    speichern(GetParam().titel);
+    EXPECT_EQ(desktop.nimmFehler(), QStringList{});
+    EXPECT_EQ(desktop.nimmMeldungen(), QStringList{GetParam().datei + " wurde gespeichert."});
+    const QDir hier(arbeit.filePath("hier"));
+    QStringList erwartet{"a", GetParam().datei};
+    erwartet.sort();
+    EXPECT_EQ(hier.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name), erwartet);
+    EXPECT_EQ(QImage(hier.filePath(GetParam().datei)).size(), QSize(571, 371));
     EXPECT_TRUE(QDir(arbeit.filePath("hier/a")).isEmpty());
 }
 
-TEST_F(Diagrammexport, UnwritableNameRaisesTheCreationError) {
+INSTANTIATE_TEST_SUITE_P(
+    Titel, BitmapName,
+    ::testing::Values(Titelname{"Supersport 600 – Rennstrecke, 16/42", "Supersport 600 – Rennstrecke, 16-42.bmp"},
+                      Titelname{"a/b", "a-b.bmp"}, Titelname{"../b", "..-b.bmp"}, Titelname{"a\tb", "a-b.bmp"},
+                      Titelname{QString("x") + QChar(0) + "y", "x-y.bmp"},
+                      // Characters a file name here can hold stay as typed.
+                      Titelname{"Test: 1 \"wer?\" <x> *|\\", "Test: 1 \"wer?\" <x> *|\\.bmp"}),
+    [](const auto& info) { return "Fall" + std::to_string(info.index); });
+
+// A write that fails says why, in the system's words.
+TEST_F(Diagrammexport, UnwritableNameRaisesTheCreationErrorWithItsReason) {
     // Root ignores permissions: an existing folder of that name makes the write fail for real.
     ASSERT_TRUE(QDir(arbeitsordner.path()).mkdir("Test.bmp"));
     speichern("Test");
-    EXPECT_EQ(desktop.nimmFehler(), QStringList{"Datei Test.bmp kann nicht erstellt werden"});
+    EXPECT_EQ(desktop.nimmFehler(), QStringList{"Datei Test.bmp kann nicht erstellt werden: Dateizugriff verweigert"});
     EXPECT_EQ(desktop.nimmMeldungen(), QStringList{});
     EXPECT_EQ(dateien(), QStringList{"Test.bmp"}) << "no half-written file left beside it";
     EXPECT_TRUE(QFileInfo(imArbeitsordner("Test.bmp")).isDir());
+    // A title longer than a file name may be.
+    speichern(QString(300, u'x'));
+    EXPECT_EQ(desktop.nimmFehler(),
+              QStringList{"Datei " + QString(300, u'x') + ".bmp kann nicht erstellt werden: Ungültiger Dateiname"});
+    EXPECT_EQ(dateien(), QStringList{"Test.bmp"});
 }
 
 TEST_F(Diagrammexport, BadInputShowsOnlyTheConversionError) {

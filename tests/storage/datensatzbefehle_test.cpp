@@ -83,6 +83,7 @@ TEST_F(Datensatzbefehle, SavedValuesComeBackWithRatiosInTheGeneralFormat) {
 
     setzen({"anders", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1"});
     ui().P_Datei->setText("");
+    desktop.frageAntworten.push_back(plattform::Antwort::Verwerfen);  // the changes just typed
     oeffnen(imArbeitsordner("rund.tvn"));
     EXPECT_EQ(texte(), (QStringList{"Übersetzung für € 10", "18", "180", "55", "16", "41", "1,84", "2,67",
                                     "1,93", "1,5", "1,23", "1,09", "1", "9000", "10000"}));
@@ -105,6 +106,7 @@ TEST_F(Datensatzbefehle, TitleOver100CharactersIsSavedAndOpenedWithItsFirst100) 
     ui().Edit15->setText(titel);
     speichern(imArbeitsordner("lang.tvn"));
     ui().Edit15->setText("");
+    desktop.frageAntworten.push_back(plattform::Antwort::Verwerfen);
     oeffnen(imArbeitsordner("lang.tvn"));
     EXPECT_EQ(ui().Edit15->text(), titel.left(100));
 }
@@ -152,13 +154,9 @@ INSTANTIATE_TEST_SUITE_P(
         Oeffnungsfall{"ueberlang.tvn", kErststart, false, 1, {}},
         Oeffnungsfall{"kurz184.tvn", Mit(kErststart, "10000", "10500"), true, 3, {}},
         Oeffnungsfall{"ohne_marken.tvn", Mit(kErststart, "0", "0"), false, 3, {}},
-        // Zero teeth on both sprockets: the secondary ratio 0/0 fails in each computation.
-        Oeffnungsfall{"leer.tvn",
-                      {"", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "10000", "10500"},
-                      true,
-                      0,
-                      {"Ungültige Gleitkommaoperation", "Ungültige Gleitkommaoperation",
-                       "Ungültige Gleitkommaoperation"}},
+        // A five-speed box: its sixth gear's top speed divides by zero, as every computation says.
+        Oeffnungsfall{"fuenfgang.tvn", [] { QStringList t = kErststart; t[12] = "0"; return t; }(), false, 0,
+                      {"Gleitkommadivision durch Null"}},
         Oeffnungsfall{"titel100.tvn",
                       {"0123456789012345678901234567890123456789012345678901234567890123456789"
                        "012345678901234567890123456789",
@@ -166,22 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "10000"},
                       false,
                       3,
-                      {}},
-        // A length byte above 100 takes the 100 bytes of the title field and no more.
-        Oeffnungsfall{"laenge255.tvn",
-                      {QString(99, 'A') + "Z", "16", "130", "80", "14", "42", "1,5", "2,5", "1,8", "1,4", "1,2",
-                       "1,1", "0,95", "8000", "9500"},
-                      false,
-                      3,
-                      {}},
-        Oeffnungsfall{"umlaute.tvn",
-                      {"Ü ä € ßœŠ", "-2147483648", "0", "1", "-1", "2147483647", "0", "1E300",
-                       "4,94065645841247E-324", "0,1", "0,2", "0,3", "7", "-7000", "123456"},
-                      false,
-                      0,
-                      // A rim of -2147483648 inches has no circumference; every computation says so.
-                      {"Ungültige Gleitkommaoperation", "Ungültige Gleitkommaoperation",
-                       "Ungültige Gleitkommaoperation"}}),
+                      {}}),
     [](const auto& info) {
         const std::string name = info.param.datei;
         return name.substr(0, name.find('.'));
@@ -209,16 +192,76 @@ TEST_F(Datensatzbefehle, CancelledSaveWritesNothingButStillComputes) {
     EXPECT_TRUE(QDir(arbeitsordner.path()).isEmpty());
 }
 
-TEST_F(Datensatzbefehle, MissingFileShowsTheErrorAndTheNameButChangesNoField) {
+TEST_F(Datensatzbefehle, MissingFileIsNamedAndChangesNothingNotEvenTheFileName) {
     starten();
+    oeffnen(Fixture("titel100.tvn"));
     const QStringList vorher = texte();
     QSignalSpy zeichnungen(ui().PaintBox1, &plattform::TPaintBox::gezeichnet);
     oeffnen(imArbeitsordner("fehlt.tvn"));
-    EXPECT_EQ(desktop.nimmFehler(), QStringList{"Datei nicht gefunden"});
-    EXPECT_EQ(ui().P_Datei->text(), "fehlt.tvn");
+    EXPECT_EQ(desktop.nimmFehler(),
+              QStringList{"Die Datei „fehlt.tvn“ lässt sich nicht öffnen: Datei nicht gefunden."});
+    EXPECT_EQ(ui().P_Datei->text(), "titel100.tvn");
     EXPECT_EQ(texte(), vorher);
     EXPECT_EQ(zeichnungen.count(), 0);
 }
+
+// Files that hold no data set of this program are refused before anything reaches a field: the
+// window, "Datei:", the recent list and so the settings file stay as they were.
+struct Abweisung {
+    const char* datei;
+    QString grund;
+};
+
+void PrintTo(const Abweisung& fall, std::ostream* os) { *os << fall.datei; }
+
+class DatensatzAbweisen : public Datensatzbefehle, public ::testing::WithParamInterface<Abweisung> {};
+
+TEST_P(DatensatzAbweisen, NamesTheFileAndTheFaultAndChangesNothing) {
+    const QString ini = datei("Tarvolin.ini");
+    const QByteArray einstellungen = Inhalt(QString(TARVOLIN_TEST_DATA) + "/ini/erststart.ini");
+    {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(einstellungen);
+    }
+    starten();
+    const QStringList vorher = texte();
+    QSignalSpy zeichnungen(ui().PaintBox1, &plattform::TPaintBox::gezeichnet);
+    oeffnen(Fixture(GetParam().datei));
+    EXPECT_EQ(desktop.nimmFehler(), QStringList{QStringLiteral("Die Datei „%1“ ist kein gültiger Datensatz: %2.")
+                                                    .arg(GetParam().datei, GetParam().grund)});
+    EXPECT_EQ(desktop.nimmMeldungen(), QStringList{});
+    EXPECT_EQ(texte(), vorher);
+    EXPECT_EQ(ui().P_Datei->text(), "");
+    EXPECT_EQ(zeichnungen.count(), 0);
+    fenster.reset();
+    EXPECT_EQ(Inhalt(ini), einstellungen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dateien, DatensatzAbweisen,
+    ::testing::Values(Abweisung{"zufall192.tvn", "Ritzel ist negativ (-1836519625)"},
+                      Abweisung{"zufall100.tvn", "sie ist 100 Bytes groß statt 192"},
+                      Abweisung{"kurz100.tvn", "sie ist 100 Bytes groß statt 192"},
+                      Abweisung{"kurz191.tvn", "sie ist 191 Bytes groß statt 192"},
+                      Abweisung{"leer.tvn", "sie ist 0 Bytes groß statt 192"},
+                      Abweisung{"nan_gang3.tvn", "Gang 3 ist keine Zahl"},
+                      Abweisung{"inf_primaer.tvn", "Primärübersetzung ist keine Zahl"},
+                      Abweisung{"minusinf_gang1.tvn", "Gang 1 ist keine Zahl"},
+                      Abweisung{"1e306_gang2.tvn", "Gang 2 ist unmöglich groß"},
+                      Abweisung{"null_zaehne.tvn", "Ritzel ist 0"},
+                      Abweisung{"zaehne_2hoch31.tvn", "Kettenrad ist negativ (-2147483648)"},
+                      Abweisung{"laenge255.tvn", "Titellänge 255 ist größer als 100"},
+                      Abweisung{"titel_steuerzeichen.tvn", "Titel enthält Steuerzeichen"},
+                      Abweisung{"umlaute.tvn", "Ritzel ist negativ (-1)"}),
+    [](const auto& info) {
+        std::string name = info.param.datei;
+        name = name.substr(0, name.find('.'));
+        for (char& c : name) {
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        }
+        return "D" + name;
+    });
 
 // A field that is no valid number for the record stops the save before anything happens.
 struct Speicherfehler {
@@ -352,7 +395,7 @@ void PrintTo(const Sonderdatei& fall, std::ostream* os) { *os << fall.name; }
 
 class OeffnenSonderdatei : public Datensatzbefehle, public ::testing::WithParamInterface<Sonderdatei> {};
 
-TEST_P(OeffnenSonderdatei, FailsAtOnceWithAccessDeniedAndChangesNoField) {
+TEST_P(OeffnenSonderdatei, FailsAtOnceWithAccessDeniedAndChangesNothing) {
     starten();
     const QString pfad = GetParam().pfad(arbeitsordner.path());
     const QStringList vorher = texte();
@@ -362,9 +405,11 @@ TEST_P(OeffnenSonderdatei, FailsAtOnceWithAccessDeniedAndChangesNoField) {
         oeffnen(pfad);
         EXPECT_FALSE(waechter.abgelaufen()) << "the open waited";
     }
-    EXPECT_EQ(desktop.nimmFehler(), QStringList{"Dateizugriff verweigert"});
+    EXPECT_EQ(desktop.nimmFehler(), QStringList{QStringLiteral("Die Datei „%1“ lässt sich nicht öffnen: "
+                                                               "Dateizugriff verweigert.")
+                                                    .arg(QFileInfo(pfad).fileName())});
     EXPECT_EQ(desktop.nimmMeldungen(), QStringList{});
-    EXPECT_EQ(ui().P_Datei->text(), QFileInfo(pfad).fileName());
+    EXPECT_EQ(ui().P_Datei->text(), "");
     EXPECT_EQ(texte(), vorher);
     EXPECT_EQ(zeichnungen.count(), 0);
 }

@@ -191,55 +191,81 @@ INSTANTIATE_TEST_SUITE_P(Werte, GanglinieDrei,
                                            Boxwert{"0x0", false}, Boxwert{"", true}),
                          [](const auto& info) { return "Fall" + std::to_string(info.index); });
 
-// A computation that a change fires during loading and that fails ends the loading at that key:
-// its error is shown, the keys after it keep the window's built-in values, the program starts.
-struct Ladeabbruch {
+// Whatever fails while loading, every field gets its stored value, the error of the first
+// computation that failed is shown once, and after a start and an end with nothing typed every key
+// of the file keeps its stored text, whichever way the program ends.
+struct Ladefall {
     const char* name;
+    char trenner;  // the system's decimal separator
     std::vector<std::pair<QByteArray, QByteArray>> zeilen;  // lines of the first-start file replaced
-    QString fehler;
-    bool gang3, gang4;
-    QString marke, rotBereich;
+    QString fehler;                                          // the error box at start, empty for none
+    QString titel = "Meine Einstellung";                     // Edit15 after the start: the last key
 };
 
-void PrintTo(const Ladeabbruch& fall, std::ostream* os) { *os << fall.name; }
+void PrintTo(const Ladefall& fall, std::ostream* os) { *os << fall.name; }
 
-class Ladefehler : public Einstellungen, public ::testing::WithParamInterface<Ladeabbruch> {};
+enum class Weg { Beenden, Schliessen };
 
-TEST_P(Ladefehler, EndsLoadingAtTheKeyWhoseChangeComputed) {
-    const Ladeabbruch& fall = GetParam();
+class Ladefehler : public Einstellungen, public ::testing::WithParamInterface<std::tuple<Ladefall, Weg>> {};
+
+TEST_P(Ladefehler, LoadsEveryFieldAndTheEndKeepsEveryStoredText) {
+    const auto& [fall, weg] = GetParam();
     QByteArray inhalt = Fixture("erststart.ini");
+    inhalt.replace("Name=-Kein Kommentar gefunden-\r\n", "Name=Meine Einstellung\r\n");
     for (const auto& [alt, neu] : fall.zeilen) {
         ASSERT_TRUE(inhalt.contains(alt + "\r\n")) << alt.toStdString();
         inhalt.replace(alt + "\r\n", neu + "\r\n");
     }
     iniAnlegen(inhalt);
+    regional(fall.trenner);
     starten();
-    EXPECT_EQ(desktop.nimmFehler(), QStringList{fall.fehler});
-    EXPECT_EQ(ui().CheckBox3->isChecked(), fall.gang3);
-    EXPECT_EQ(ui().CheckBox4->isChecked(), fall.gang4);
-    EXPECT_EQ(ui().EditMarke->text(), fall.marke);
-    EXPECT_EQ(ui().EditRotBereich->text(), fall.rotBereich);
-    EXPECT_EQ(ui().Edit15->text(), kEingebauterTitel);
+    EXPECT_EQ(desktop.nimmFehler(), fall.fehler.isEmpty() ? QStringList{} : QStringList{fall.fehler});
+    EXPECT_EQ(ui().Edit15->text(), fall.titel);
     EXPECT_NE(fenster->Form10.get(), nullptr) << "the other windows open all the same";
+    if (weg == Weg::Beenden) {
+        EXPECT_TRUE(beenden());
+        EXPECT_EQ(Inhalt(ini()), inhalt);
+    } else {
+        EXPECT_TRUE(form1().close());
+    }
+    fenster.reset();
+    EXPECT_EQ(Inhalt(ini()), inhalt);
 }
+
+const QString kLang(2100, u'x');
 
 INSTANTIATE_TEST_SUITE_P(
     Schluessel, Ladefehler,
-    ::testing::Values(
-        // A ratio with a point under the decimal comma; the shift mark is the first change.
-        Ladeabbruch{"PunktImPrimaer", {{"Primaer=1,84", "Primaer=1.84"}},
-                    "'1.84' ist kein gültiger Gleitkommawert", true, true, "7000", "12000"},
-        // The third gear line's box changes first; the fourth's key is not read any more.
-        Ladeabbruch{"BeiDerDrittenGanglinie",
-                    {{"Primaer=1,84", "Primaer=1.84"}, {"CB_Gang3=1", "CB_Gang3=0"}, {"CB_Gang4=1", "CB_Gang4=0"}},
-                    "'1.84' ist kein gültiger Gleitkommawert", false, true, "6000", "12000"},
-        Ladeabbruch{"LeererErsterGang", {{"Gang1=2,67", "Gang1="}}, "'' ist kein gültiger Gleitkommawert", true,
-                    true, "7000", "12000"},
-        // A zero byte in a quoted value: the message shows all of it, the zero byte as U+FFFD.
-        Ladeabbruch{"NullbyteImPrimaer", {{"Primaer=1,84", QByteArray("Primaer=\"1,8\0" "4\"", 15)}},
-                    QString::fromUtf8("'1,8\uFFFD" "4' ist kein gültiger Gleitkommawert"), true, true, "7000",
-                    "12000"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Combine(
+        ::testing::Values(
+            // A five-speed box: the sixth gear's top speed divides by zero at the first computation.
+            Ladefall{"FuenfGaenge", ',', {{"Gang6=1,00", "Gang6=0"}, {"RoterBereich=11000", "RoterBereich=7500"}},
+                     "Gleitkommadivision durch Null"},
+            // Written under the decimal comma, started under the point, and the other way round.
+            Ladefall{"KommaUnterPunkt", '.', {}, "'1,84' ist kein gültiger Gleitkommawert"},
+            Ladefall{"PunktUnterKomma", ',',
+                     {{"Primaer=1,84", "Primaer=1.84"}, {"Gang1=2,67", "Gang1=2.67"}, {"Gang6=1,00", "Gang6=1.00"}},
+                     "'1.84' ist kein gültiger Gleitkommawert"},
+            // A bad value in each section.
+            Ladefall{"Program", ',', {{"Inifile=Tarvolin", "Inifile=Anders"}}, {}},
+            Ladefall{"Hinterrad", ',',
+                     {{"Felge=17", "Felge=siebzehn"}, {"CB_Edit=0", "CB_Edit=ja"}, {"Umfang=1953", "Umfang=2000"}},
+                     "'siebzehn' ist kein gültiger Gleitkommawert"},
+            // The circumference a computation puts into the disabled field is no change of the user's.
+            Ladefall{"UmfangOhneHaken", ',', {{"Umfang=1953", "Umfang=2000"}}, {}},
+            Ladefall{"Uebersetzung", ',', {{"Ritzel=17", "Ritzel= x "}}, "'x' ist kein gültiger Integerwert"},
+            Ladefall{"UebersetzungGaenge", ',', {{"Gang3=1,50", "Gang3="}}, "'' ist kein gültiger Gleitkommawert"},
+            Ladefall{"Gang", ',', {{"CB_Gang2=1", "CB_Gang2=drei"}, {"CB_Gang5=1", "CB_Gang5=0x0"}}, {}},
+            Ladefall{"Marke", ',', {{"Schaltpunkt=7000", "Schaltpunkt=schnell"}},
+                     "'schnell' ist kein gültiger Integerwert"},
+            // Longer than a value is read: the field gets its first 2047 characters, the file keeps all.
+            Ladefall{"Bezeichnung", ',', {{"Name=Meine Einstellung", "Name=" + kLang.toUtf8()}}, {},
+                     kLang.left(2047)}),
+        ::testing::Values(Weg::Beenden, Weg::Schliessen)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) +
+               (std::get<1>(info.param) == Weg::Beenden ? "_Beenden" : "_Schliessen");
+    });
 
 TEST_F(Einstellungen, EmptyFirstGearStaysEmptyAndEveryComputationReportsIt) {
     iniAnlegen(Geaendert("Gang1=2,67", "Gang1="));

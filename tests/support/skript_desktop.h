@@ -26,6 +26,7 @@ public:
         plattform::setzeDesktop(nullptr);
         EXPECT_TRUE(druckAntworten.empty()) << "unused print dialog answers";
         EXPECT_TRUE(groessenAntworten.empty()) << "unused picture size answers";
+        EXPECT_TRUE(frageAntworten.empty()) << "unused answers to the save question";
     }
 
     // Answers for the next file dialogs: a file name, or std::nullopt for "cancel".
@@ -44,12 +45,26 @@ public:
     std::deque<std::optional<QSize>> groessenAntworten;
     QList<QSize> groessenVorgaben;
 
+    // Answers for the next questions about unsaved changes, and the questions as asked.
+    std::deque<plattform::Antwort> frageAntworten;
+    QStringList fragen;
+
     // Takes the boxes shown so far, so the fixture's final check sees only unread ones.
     QStringList nimmFehler() { return std::exchange(fehler, {}); }
     QStringList nimmMeldungen() { return std::exchange(meldungen, {}); }
 
     void Meldung(const QString& text) override { meldungen << text; }
     void Fehlerbox(const QString& text) override { fehler << text; }
+    plattform::Antwort Speicherfrage(const QString& text) override {
+        fragen << text;
+        if (frageAntworten.empty()) {
+            ADD_FAILURE() << "unexpected save question: " << text.toStdString();
+            return plattform::Antwort::Abbrechen;
+        }
+        const plattform::Antwort antwort = frageAntworten.front();
+        frageAntworten.pop_front();
+        return antwort;
+    }
     std::optional<QString> Oeffnen(const plattform::DateiDialog& d) override { return datei(d); }
     std::optional<QString> Speichern(const plattform::DateiDialog& d) override { return datei(d); }
     void ModalZeigen(QDialog& fenster) override { modalGezeigt << fenster.windowTitle(); }

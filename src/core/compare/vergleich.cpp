@@ -232,34 +232,6 @@ VergleichsErgebnis Vergleichen(const VergleichsEingabe& e, const Regionaleinstel
     return r;
 }
 
-std::string DatensatzMangel(const TDatensatz& d) {
-    const auto ganz = [](const char* name, std::int32_t wert, std::int32_t bis) -> std::string {
-        if (wert == 0) return std::string(name) + " ist 0";
-        if (wert < 0) return std::string(name) + " ist negativ (" + IntToStr(wert) + ")";
-        if (wert > bis) return std::string(name) + " ist unmöglich groß (" + IntToStr(wert) + ")";
-        return "";
-    };
-    const auto reell = [](const std::string& name, double wert, bool nullErlaubt) -> std::string {
-        if (std::isnan(wert) || std::isinf(wert)) return name + " ist keine Zahl";
-        if (wert < 0) return name + " ist negativ";
-        if (wert == 0 && !nullErlaubt) return name + " ist 0";
-        if (wert > 100) return name + " ist unmöglich groß";
-        if (wert != 0 && wert < 1e-3) return name + " ist unmöglich klein";
-        return "";
-    };
-    for (const std::string& mangel :
-         {ganz("Ritzel", d.Ritzel, 200), ganz("Kettenrad", d.Kettenrad, 200), ganz("Felge", d.Felge, 100),
-          ganz("Reifenbreite", d.Breite, 1000), ganz("Reifenhöhe", d.Hoehe, 1000),
-          reell("Primärübersetzung", d.Primaer, false), reell("Gang 1", d.Gang[0], false)})
-        if (!mangel.empty()) return mangel;
-    for (std::size_t i = 1; i < 6; ++i) {
-        const std::string mangel = reell("Gang " + IntToStr(static_cast<std::int64_t>(i) + 1), d.Gang[i], true);
-        if (!mangel.empty()) return mangel;
-    }
-    if (d.Schaltpunkt < 0 || d.RoterBereich < 0) return "Schaltmarke oder roter Bereich ist negativ";
-    return "";
-}
-
 std::string GemerktTitel(const std::string& titelA, const std::string& uhrzeit) {
     return (titelA.empty() ? std::string("A") : titelA) + " (gemerkt " + uhrzeit + ")";
 }

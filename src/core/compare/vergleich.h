@@ -11,6 +11,7 @@
 #include "core/canvas/canvas.h"
 #include "core/regional.h"
 #include "core/storage/datensatz.h"
+#include "core/storage/datensatzpruefung.h"  // DatensatzMangel: what keeps a file from being side B
 
 namespace tarvolin {
 
@@ -97,10 +98,6 @@ struct VergleichsErgebnis {
 // or negative typed speed blanks the engine-speed columns, likewise the typed engine speed the
 // road-speed columns.
 VergleichsErgebnis Vergleichen(const VergleichsEingabe& eingabe, const Regionaleinstellungen& regional);
-
-// What is wrong with a data set file as side B, in German, or empty when it can be compared:
-// "Ritzel ist 0", "Primärübersetzung ist keine Zahl", ...
-std::string DatensatzMangel(const TDatensatz& datensatz);
 
 // The title of B after "A als B merken": A's title (or "A") with the time it was kept.
 std::string GemerktTitel(const std::string& titelA, const std::string& uhrzeit);

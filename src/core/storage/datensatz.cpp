@@ -89,6 +89,8 @@ GelesenerDatensatz DatensatzDekodieren(std::span<const std::uint8_t> bytes) {
 
     GelesenerDatensatz ergebnis;
     ergebnis.vollstaendig = bytes.size() >= kDatensatzGroesse;
+    ergebnis.groesse = anzahl;
+    ergebnis.titellaenge = puffer[kTitellaenge];
     TDatensatz& d = ergebnis.datensatz;
     const std::size_t titellaenge = std::min<std::size_t>(puffer[kTitellaenge], kTitelHoechstlaenge);
     d.Name = Cp1252NachUtf8(

@@ -25,6 +25,8 @@ struct TDatensatz {
 
 inline constexpr std::size_t kDatensatzGroesse = 192;
 inline constexpr std::size_t kTitelHoechstlaenge = 100;
+// An older data set: the record without shift mark and red zone.
+inline constexpr std::size_t kAlteDatensatzGroesse = 184;
 
 // The record exactly as the file holds it: zero gaps, title cut to 100 characters, a character
 // that Windows-1252 cannot hold stored as "?".
@@ -34,6 +36,8 @@ struct GelesenerDatensatz {
     TDatensatz datensatz;
     // False when fewer than 192 bytes came: the caller then warns and puts in its fallback speeds.
     bool vollstaendig = false;
+    std::size_t groesse = 0;        // bytes the file gave, at most 192
+    std::uint8_t titellaenge = 0;  // the title's length byte as the file holds it
 };
 
 // The first 192 bytes laid over a zeroed record, so that fields a short file does not reach read
