@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 # xvfb, xauth: scripts/bilder.sh. locales: the regional tests run under de_DE, en_US and zh_CN, made below.
 pakete=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n libqt6svg6 fonts-liberation2 libgtest-dev libgmock-dev
         libbenchmark-dev poppler-utils dpkg-dev desktop-file-utils lintian qt6-svg-dev xdg-utils shared-mime-info
-        libglib2.0-bin libxml2-utils locales xvfb xauth "$@")
+        libglib2.0-bin libxml2-utils locales xvfb xauth appstream "$@")
 fehlend=()
 for paket in "${pakete[@]}"; do
   dpkg-query -W -f='${Status}' "$paket" 2>/dev/null | grep -q 'install ok installed' || fehlend+=("$paket")

@@ -1,6 +1,7 @@
 #include "platform/zugaenglichkeit.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -8,7 +9,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QWidget>
+
+#include "platform/updown.h"
 
 namespace tarvolin::plattform {
 namespace {
@@ -92,6 +96,17 @@ void GruppeBenennen(QGroupBox& gruppe) {
     if (gruppe.accessibleName().isEmpty() && !titel.isEmpty()) gruppe.setAccessibleName(titel);
 }
 
+// A spinner's buttons say which field they step: five "höher" in one window tell nothing apart.
+void SpinnerBenennen(TUpDown& spinner) {
+    QLineEdit* feld = spinner.associate();
+    if (!feld) return;
+    QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(feld);
+    const QString name = zugang ? OhneKuerzel(zugang->text(QAccessible::Name)).remove(u':').trimmed() : QString();
+    if (name.isEmpty()) return;
+    spinner.knopfHoch()->setAccessibleName(name + QStringLiteral(" höher"));
+    spinner.knopfRunter()->setAccessibleName(name + QStringLiteral(" tiefer"));
+}
+
 }  // namespace
 
 void Zugaenglich(QWidget& fenster) {
@@ -99,6 +114,7 @@ void Zugaenglich(QWidget& fenster) {
     for (QGroupBox* gruppe : fenster.findChildren<QGroupBox*>()) GruppeBenennen(*gruppe);
     for (QWidget* w : fenster.findChildren<QWidget*>())
         if (!w->isWindow() && Eingabefeld(*w)) FeldBenennen(*w);
+    for (TUpDown* spinner : fenster.findChildren<TUpDown*>()) SpinnerBenennen(*spinner);
 }
 
 }  // namespace tarvolin::plattform

@@ -32,6 +32,7 @@ void TForm1::DatensatzOeffnen(const QString& datei) {
     HauptfensterAnbindung::Buendel buendel(*anbindung_);
     ui->P_Datei->setText(Dateiname(datei));
     DateiPfad = QFileInfo(datei).absoluteFilePath();
+    TitelZeigen();
 
     GelesenerDatensatz gelesen = DatensatzLesen(Pfad(datei));
     Zuletzt->Hinzufuegen(datei);
@@ -63,7 +64,10 @@ void TForm1::DatensatzOeffnen(const QString& datei) {
 
 void TForm1::Wertespeichern1Click() {
     HauptfensterAnbindung::Buendel buendel(*anbindung_);
-    if (const auto gewaehlt = plattform::desktop().Speichern(DatensatzSpeichernDialog())) {
+    plattform::DateiDialog dialog = DatensatzSpeichernDialog();
+    // Starts where the open data set lies, under its name.
+    dialog.vorgabe = DateiPfad;
+    if (const auto gewaehlt = plattform::desktop().Speichern(dialog)) {
         // Every field is converted before anything is touched: a bad number leaves no trace.
         const char trenner = plattform::Regional().dezimaltrenner;
         TDatensatz d;
@@ -81,6 +85,7 @@ void TForm1::Wertespeichern1Click() {
 
         ui->P_Datei->setText(Dateiname(*gewaehlt));
         DateiPfad = QFileInfo(*gewaehlt).absoluteFilePath();
+        TitelZeigen();
         DatensatzSchreiben(Pfad(*gewaehlt), d);
         Zuletzt->Hinzufuegen(*gewaehlt);
     }
