@@ -13,6 +13,7 @@
 #include "platform/desktop.h"
 #include "platform/programmordner.h"
 #include "platform/steuerelemente.h"
+#include "platform/zugaenglichkeit.h"
 #include "ui_tform1.h"
 
 void TForm1::BedienungEinrichten() {
@@ -27,17 +28,15 @@ void TForm1::BedienungEinrichten() {
     ui->metrischZollRechner1->setText(QStringLiteral("me&trisch - Zoll Rechner"));
 
     // A result is read with what it is; its text stays the value.
-    ui->Panel2->setAccessibleName(QStringLiteral("Sekundär"));
+    using tarvolin::plattform::ErgebnisBenennen;
+    ErgebnisBenennen(*ui->Panel2, QStringLiteral("Sekundär"));
     QLabel* gesamt[] = {ui->Panel3, ui->Panel4, ui->Panel5, ui->Panel6, ui->Panel7, ui->Panel8};
     QLabel* vmax[] = {ui->P_Vmax1, ui->P_Vmax2, ui->P_Vmax3, ui->P_Vmax4, ui->P_Vmax5, ui->P_Vmax6};
     for (int i = 0; i < 6; ++i) {
-        gesamt[i]->setAccessibleName(QStringLiteral("Gesamtübersetzung Gang %1").arg(i + 1));
-        vmax[i]->setAccessibleName(QStringLiteral("Vmax Gang %1 (km/h)").arg(i + 1));
+        ErgebnisBenennen(*gesamt[i], QStringLiteral("Gesamtübersetzung Gang %1").arg(i + 1));
+        ErgebnisBenennen(*vmax[i], QStringLiteral("Vmax Gang %1 (km/h)").arg(i + 1));
     }
-    ui->Panel9->setAccessibleName(QStringLiteral("Geschwindigkeit (km/h)"));
-    ui->P_Datei->setAccessibleName(QStringLiteral("Datei"));
-    ui->Panel11->setAccessibleName(QStringLiteral("Uhrzeit"));
-    ui->Panel12->setAccessibleName(QStringLiteral("Datum"));
+    ErgebnisBenennen(*ui->Panel9, QStringLiteral("Geschwindigkeit (km/h)"));
 
     // Tab reaches the chart, so Ctrl+C copies it without the mouse.
     ui->PaintBox1->setFocusPolicy(Qt::StrongFocus);
@@ -57,6 +56,7 @@ void TForm1::BedienungEinrichten() {
 
     // On a screen smaller than the window every control stays reachable by scrolling.
     tarvolin::plattform::Rollbar(*this);
+    ui->B_Berechnen->setFocus();
 }
 
 void TForm1::TitelZeigen() {

@@ -15,6 +15,7 @@
 #include "platform/memo.h"
 #include "platform/regional.h"
 #include "platform/steuerelemente.h"
+#include "platform/zugaenglichkeit.h"
 #include "ui_zirkola.h"
 
 using namespace tarvolin;
@@ -40,7 +41,7 @@ TForm6::TForm6(Fenster& fenster, QWidget* parent)
          {std::pair{ui->P_Kettenlaenge_alt, ui->Label6}, std::pair{ui->P_Achsabstand_alt, ui->Label10},
           std::pair{ui->P_Kettenlaenge_ist, ui->Label11}, std::pair{ui->P_Kettenlaenge_soll, ui->Label12},
           std::pair{ui->P_Achsabstand_neu, ui->Label13}})
-        panel->setAccessibleName(beschriftung->text().remove(u':').trimmed());
+        plattform::ErgebnisBenennen(*panel, beschriftung->text().remove(u':').trimmed());
     // Before the settings file fills the fields: only the built-in texts are adapted.
     plattform::FensterEinrichten(*this);
     // Title bar with the system menu and the close box only; the size is fixed.

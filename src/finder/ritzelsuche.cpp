@@ -86,8 +86,8 @@ TRitzelsuche::TRitzelsuche(Fenster& fenster, QWidget* parent)
     ui->TB_Treffer->addAction(uebernehmen);
     Ereignis(uebernehmen, &QAction::triggered, this, &TRitzelsuche::TB_TrefferDblClick);
     // Names that tell the two "bis" and the two target fields apart.
-    ui->E_Aenderung->setAccessibleName(QStringLiteral("Sekundärübersetzung ändern um (%)"));
-    ui->E_Vmax->setAccessibleName(QStringLiteral("Vmax im letzten Gang (km/h)"));
+    ui->E_Aenderung->setAccessibleName(QStringLiteral("Änderung der Sekundärübersetzung (%)"));
+    ui->E_Vmax->setAccessibleName(QStringLiteral("gewünschte Vmax im letzten Gang (km/h)"));
     ui->E_RitzelVon->setAccessibleName(QStringLiteral("Ritzel von"));
     ui->E_RitzelBis->setAccessibleName(QStringLiteral("Ritzel bis"));
     ui->E_KettenradVon->setAccessibleName(QStringLiteral("Kettenrad von"));

@@ -155,6 +155,7 @@ void NebenHauptfenster(QWidget& begleiter, QWidget& haupt) {
 void Rollbar(QWidget& fenster) {
     if (fenster.findChild<QScrollArea*>(QStringLiteral("Rollbereich"), Qt::FindDirectChildrenOnly)) return;
     const std::vector<QWidget*> folge = Tabfolge(fenster);
+    QWidget* fokus = fenster.focusWidget();  // the control the window opens with
     if (auto* haupt = qobject_cast<QMainWindow*>(&fenster)) {
         QWidget* inhalt = haupt->takeCentralWidget();
         if (!inhalt) return;
@@ -181,6 +182,7 @@ void Rollbar(QWidget& fenster) {
         anordnung->addWidget(Rollflaeche(&fenster, inhalt, mindestens));
     }
     TabfolgeWiederherstellen(folge);
+    if (fokus) fokus->setFocus();
 }
 
 }  // namespace tarvolin::plattform

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -107,7 +108,36 @@ void SpinnerBenennen(TUpDown& spinner) {
     spinner.knopfRunter()->setAccessibleName(name + QStringLiteral(" tiefer"));
 }
 
+constexpr const char* BeschriftungName = "tarvolinBeschriftung";
+
+class Ergebniszugang : public QAccessibleWidget {
+public:
+    explicit Ergebniszugang(QLabel* panel) : QAccessibleWidget(panel, QAccessible::StaticText) {}
+    QString text(QAccessible::Text art) const override {
+        const auto* panel = static_cast<const QLabel*>(object());
+        const QString beschriftung = panel->property(BeschriftungName).toString();
+        if (art == QAccessible::Name)
+            return panel->text().isEmpty() ? beschriftung : beschriftung + QStringLiteral(": ") + panel->text();
+        if (art == QAccessible::Value) return panel->text();
+        return QAccessibleWidget::text(art);
+    }
+};
+
+QAccessibleInterface* Ergebnisfabrik(const QString& klasse, QObject* objekt) {
+    if (klasse != QLatin1String("QLabel") || !objekt || !objekt->property(BeschriftungName).isValid()) return nullptr;
+    return new Ergebniszugang(static_cast<QLabel*>(objekt));
+}
+
 }  // namespace
+
+void ErgebnisBenennen(QLabel& panel, const QString& beschriftung) {
+    static const bool eingerichtet = [] {
+        QAccessible::installFactory(Ergebnisfabrik);
+        return true;
+    }();
+    (void)eingerichtet;
+    panel.setProperty(BeschriftungName, beschriftung);
+}
 
 void Zugaenglich(QWidget& fenster) {
     for (QAbstractButton* knopf : fenster.findChildren<QAbstractButton*>()) PictureButtonBenennen(*knopf);

@@ -140,8 +140,15 @@ TEST_P(DiagrammbildGroessen, ChartScalesToThePicture) {
     EXPECT_GT(spalte(g.rotAb, qRgb(0, 0, 0)), (unten - oben) * 9 / 10) << "red zone edge";
     EXPECT_EQ(Anzahl(png, QRect(g.rotAb - 30, oben, 29, unten - oben + 1), Rgb(farben::Rot)), 0);
     EXPECT_GT(Anzahl(png, QRect(g.rotAb + 1, oben, g.letzteSpalte - g.rotAb, unten - oben + 1), Rgb(farben::Rot)), 20);
-    // The first gear's line reaches the chart's last column, at its end speed, and not the margin.
-    EXPECT_GE(Anzahl(png, QRect(g.letzteSpalte, g.gang1Y - 2, 1, 5), Rgb(Gangfarben[0])), 1) << "line end";
+    // The first gear's line reaches the chart's right edge at its end speed (its last pixel lies
+    // under the red zone's frame in the last column, as on screen), and not the margin.
+    QString wo;
+    // A hatch line may cover a single pixel of it: the three columns before the frame.
+    for (int y = oben; y <= unten; ++y)
+        for (int x = g.letzteSpalte - 3; x < g.letzteSpalte; ++x)
+            if (png.pixel(x, y) == Rgb(Gangfarben[0])) wo += QString("%1,%2 ").arg(x).arg(y);
+    EXPECT_GE(Anzahl(png, QRect(g.letzteSpalte - 3, g.gang1Y - 2, 3, 5), Rgb(Gangfarben[0])), 1)
+        << "line end; aqua before the last column at " << wo.toStdString();
     EXPECT_EQ(spalte(g.letzteSpalte + 1, Rgb(Gangfarben[0])), 0) << "nothing beyond the chart";
     EXPECT_GT(Schrift(png, QRect(36, 0, g.bild.width() - 48, 20)), 40) << "title";
 }

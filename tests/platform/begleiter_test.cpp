@@ -56,10 +56,11 @@ TEST_P(Nebeneinander, PlacesBothWindows) {
     EXPECT_EQ(n.begleiter, f.begleiterErwartet);
     EXPECT_TRUE(f.verfuegbar.contains(n.begleiter)) << "companion off the available area";
     // Where the screen holds both, the companion covers nothing of the main window.
-    if (!f.hauptFest && f.verfuegbar.width() >= f.haupt.width() + 360)
+    if (!f.hauptFest && f.verfuegbar.width() >= f.haupt.width() + 360) {
         EXPECT_FALSE(n.haupt.intersects(n.begleiter));
-    // Never over the input column.
-    EXPECT_GE(n.begleiter.left(), n.haupt.left() + 180);
+    }
+    // Never over the input column: left of the main window, or right of its column.
+    EXPECT_TRUE(n.begleiter.right() < n.haupt.left() || n.begleiter.left() >= n.haupt.left() + 180);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bildschirme, Nebeneinander, ::testing::ValuesIn(Faelle),
