@@ -33,6 +33,18 @@ install(FILES ${paketdateien}/changelog.gz ${CMAKE_CURRENT_LIST_DIR}/debian/copy
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/tarvolin-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
         RENAME tarvolin.xml)
 
+# The German user guide with its pictures, opened from the help menu ("Anleitung").
+install(FILES ${PROJECT_SOURCE_DIR}/docs/anleitung.md DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/tarvolin)
+file(GLOB anleitungsbilder ${PROJECT_SOURCE_DIR}/docs/bilder/*.png)
+install(FILES ${anleitungsbilder} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/tarvolin/bilder)
+# Where the guide lies from the executable's folder, once installed; a build reads it from the source.
+file(RELATIVE_PATH anleitung_relativ /praefix/${CMAKE_INSTALL_BINDIR} /praefix/${CMAKE_INSTALL_DATAROOTDIR}/doc/tarvolin/anleitung.md)
+target_compile_definitions(tarvolin_platform PRIVATE TARVOLIN_ANLEITUNG="${anleitung_relativ}"
+  TARVOLIN_ANLEITUNG_QUELLE="${PROJECT_SOURCE_DIR}/docs/anleitung.md")
+# AppStream: software centres list the program with its summary in German and English.
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/tarvolin.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
+        RENAME de.tarvolin.tarvolin.metainfo.xml)
+
 # The author's contact address, as the print-outs give it.
 file(STRINGS ${PROJECT_SOURCE_DIR}/src/core/version.h kontakt REGEX "KontaktEmail = \"[^\"]+\"")
 string(REGEX REPLACE ".*KontaktEmail = \"([^\"]+)\".*" "\\1" kontakt "${kontakt}")

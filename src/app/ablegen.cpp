@@ -7,6 +7,8 @@
 #include <QUrl>
 #include <optional>
 
+#include <QLineEdit>
+
 #include "app/tform1.h"
 #include "platform/schutz.h"
 
@@ -22,7 +24,45 @@ std::optional<QString> Datensatzdatei(const QMimeData* daten) {
     return datei;
 }
 
+// A field takes a dropped text as typed input; a data set file dropped onto it goes to the window
+// instead, and any other drop stays the field's.
+class Ablage : public QObject {
+public:
+    Ablage(TForm1& form, QObject* eltern) : QObject(eltern), form_(form) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* ereignis) override {
+        switch (ereignis->type()) {
+            case QEvent::DragEnter:
+            case QEvent::DragMove: {
+                auto* ziehen = static_cast<QDragMoveEvent*>(ereignis);
+                if (!Datensatzdatei(ziehen->mimeData())) return false;
+                ziehen->acceptProposedAction();
+                return true;
+            }
+            case QEvent::Drop: {
+                auto* ablegen = static_cast<QDropEvent*>(ereignis);
+                const auto datei = Datensatzdatei(ablegen->mimeData());
+                if (!datei) return false;
+                ablegen->acceptProposedAction();
+                tarvolin::plattform::Schutz([&] { form_.DatensatzOeffnen(*datei); });
+                return true;
+            }
+            default:
+                return false;
+        }
+    }
+
+private:
+    TForm1& form_;
+};
+
 }  // namespace
+
+void TForm1::AblageEinrichten() {
+    auto* ablage = new Ablage(*this, this);
+    for (QLineEdit* feld : findChildren<QLineEdit*>()) feld->installEventFilter(ablage);
+}
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event) {
     if (Datensatzdatei(event->mimeData())) event->acceptProposedAction();

@@ -74,6 +74,8 @@ TForm1::TForm1(Fenster& fenster, QWidget* parent)
     ui->PaintBox1->setFocusPolicy(Qt::ClickFocus);
     plattform::Ereignis(kopieren, &QAction::triggered, this, &TForm1::DiagrammKopieren);
     verbinden();
+    BedienungEinrichten();
+    AblageEinrichten();
     Timer1->setInterval(1000);
     Timer1->start();
     plattform::Schutz([this] { FormCreate(); });

@@ -53,6 +53,7 @@ public:
     void Ritzelsuche1Click();
     void Fahrleistung1Click();
     void HilfeHinweise1Click();
+    void Anleitung1Click();  // the German user guide, opened by the desktop
     void Info1Click();
 
     // Routines.
@@ -75,6 +76,8 @@ public:
     void DiagrammLoeschen();
     // The sprocket finder hands a pair over on the user's double click: both fields, then a computation.
     void RitzelUebernehmen(int ritzel, int kettenrad);
+    // The caption: the open data set's file name before the program's name, when there is one.
+    void TitelZeigen();
 
     const tarvolin::TGetriebeZustand& Zustand() const { return zustand_; }
     // "Zuletzt geöffnet" in the menu "Datei".
@@ -95,6 +98,8 @@ protected:
 
 private:
     void verbinden();
+    void BedienungEinrichten();  // shortcuts, names for screen readers, scrolling on small screens
+    void AblageEinrichten();     // a data set dropped onto any field opens as on the window
     void gangfarbenSetzen();
 
     Fenster& fenster_;

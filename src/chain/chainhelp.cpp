@@ -12,6 +12,8 @@ TForm8::TForm8(Fenster& fenster, QWidget* parent)
     schrift.setStretch(QFont::Condensed);
     setFont(schrift);
     setFixedSize(size());
+    // The note is read and scrolled like any text; the button closes the window from the keyboard.
+    connect(ui->B_Schliessen, &QPushButton::clicked, this, &QDialog::close);
 }
 
 TForm8::~TForm8() = default;

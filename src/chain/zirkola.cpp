@@ -2,6 +2,7 @@
 
 #include <QScreen>
 #include <QShowEvent>
+#include <utility>
 
 #include "fenster/fenster.h"
 #include "fenster/hauptfenster.h"
@@ -14,6 +15,7 @@
 #include "platform/memo.h"
 #include "platform/regional.h"
 #include "platform/steuerelemente.h"
+#include "platform/zugaenglichkeit.h"
 #include "ui_zirkola.h"
 
 using namespace tarvolin;
@@ -29,6 +31,17 @@ TForm6::TForm6(Fenster& fenster, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TForm6>()), fenster_(fenster) {
     ui->setupUi(this);
     ui->Ergebnismemo->setAccessibleName(QStringLiteral("Ergebnis"));
+    // The old and the new drive share their captions; the names say which drive a field belongs to.
+    ui->E_Ritzel_alt->setAccessibleName(QStringLiteral("Ritzel alt (Z)"));
+    ui->E_Kettenrad_alt->setAccessibleName(QStringLiteral("Kettenrad alt (Z)"));
+    ui->E_Ritzel_neu->setAccessibleName(QStringLiteral("Ritzel neu (Z)"));
+    ui->E_Kettenrad_neu->setAccessibleName(QStringLiteral("Kettenrad neu (Z)"));
+    // Each result is read with its caption; its text stays the value.
+    for (const auto& [panel, beschriftung] :
+         {std::pair{ui->P_Kettenlaenge_alt, ui->Label6}, std::pair{ui->P_Achsabstand_alt, ui->Label10},
+          std::pair{ui->P_Kettenlaenge_ist, ui->Label11}, std::pair{ui->P_Kettenlaenge_soll, ui->Label12},
+          std::pair{ui->P_Achsabstand_neu, ui->Label13}})
+        plattform::ErgebnisBenennen(*panel, beschriftung->text().remove(u':').trimmed());
     // Before the settings file fills the fields: only the built-in texts are adapted.
     plattform::FensterEinrichten(*this);
     // Title bar with the system menu and the close box only; the size is fixed.

@@ -19,6 +19,7 @@
 #include "fahrleistung/fahrleistungsdaten.h"
 #include "core/compare/vergleichsdiagramm.h"
 #include "core/storage/datensatz.h"
+#include "platform/begleiter.h"
 #include "platform/desktop.h"
 #include "platform/drucker.h"
 #include "platform/fenstergroesse.h"
@@ -91,6 +92,14 @@ TVergleich::TVergleich(Fenster& fenster, QWidget* parent)
     for (int s = 1; s < 4; ++s) f->setColumnWidth(s, 110);
     f->setPalette(palette);
     f->hide();
+    ui->E_Tempo->setAccessibleName(QStringLiteral("Drehzahl bei Geschwindigkeit (km/h)"));
+    ui->E_Drehzahl->setAccessibleName(QStringLiteral("Geschwindigkeit bei Drehzahl (U/min)"));
+    t->setAccessibleName(QStringLiteral("Übersetzungen A und B"));
+    ui->L_Erlaeuterung->setAccessibleName(QStringLiteral("Erläuterung"));
+    ui->PaintBox1->setAccessibleName(QStringLiteral("Vergleichsdiagramm"));
+    ui->PaintBox1->setAccessibleDescription(
+        QStringLiteral("Geschwindigkeit über der Drehzahl für A und B, eine Linie je Gang"));
+    plattform::Rollbar(*this);
     plattform::InnengroesseBehalten(*this);
 }
 
@@ -106,7 +115,9 @@ void TVergleich::Zeigen() {
 void TVergleich::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // Restoring a minimised window is no new showing.
-    if (!event->spontaneous()) plattform::Schutz([this] { FormShow(); });
+    if (event->spontaneous()) return;
+    if (QWidget* haupt = fenster_.Haupt ? fenster_.Haupt->Rahmen() : nullptr) plattform::NebenHauptfenster(*this, *haupt);
+    plattform::Schutz([this] { FormShow(); });
 }
 
 void TVergleich::FormShow() {
@@ -116,9 +127,8 @@ void TVergleich::FormShow() {
     Rechnen();
 }
 
-void TVergleich::FormClose() {
-    if (fenster_.Haupt) fenster_.Haupt->DiagrammLoeschen();
-}
+// A window that stays beside the main one leaves its chart as it is when it closes.
+void TVergleich::FormClose() {}
 
 // A stays the main window's set-up while the window is open; a change elsewhere (chart marks,
 // the operating point) leaves the comparison as it is.

@@ -12,6 +12,7 @@
 #include "core/fahrleistung/fahrleistungstexte.h"
 #include "core/fahrleistung/zugkraftdiagramm.h"
 #include "fahrleistung/zahltext.h"
+#include "platform/begleiter.h"
 #include "platform/fenstergroesse.h"
 #include "platform/regional.h"
 #include "platform/steuerelemente.h"
@@ -82,6 +83,9 @@ TFahrleistung::TFahrleistung(Fenster& fenster, QWidget* parent)
     Ereignis(this, &QDialog::finished, this, &TFahrleistung::FormClose);
     if (fenster_.Haupt)
         Ereignis(fenster_.Haupt, &Hauptfenster::AufbauGeaendert, this, &TFahrleistung::HauptfensterGeaendert);
+    ui->PaintBox1->setAccessibleDescription(
+        QStringLiteral("Zugkraft am Hinterrad über der Geschwindigkeit, eine Kurve je Gang, dazu der Fahrwiderstand und die besten Schaltpunkte"));
+    plattform::Rollbar(*this);
     plattform::InnengroesseBehalten(*this);
     LoadIni();
 }
@@ -102,11 +106,7 @@ void TFahrleistung::showEvent(QShowEvent* event) {
 }
 
 void TFahrleistung::FormShow() {
-    if (!zentriert_ && fenster_.Haupt)
-        if (QWidget* rahmen = fenster_.Haupt->Rahmen()) {
-            move(rahmen->geometry().center() - rect().center());
-            zentriert_ = true;
-        }
+    if (QWidget* haupt = fenster_.Haupt ? fenster_.Haupt->Rahmen() : nullptr) plattform::NebenHauptfenster(*this, *haupt);
     Rechnen();
 }
 

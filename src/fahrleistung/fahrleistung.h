@@ -85,5 +85,4 @@ private:
     std::optional<tarvolin::Fahrleistungsergebnis> ergebnis_;
     bool kurveGueltig_ = false;  // the curve in the table is usable
     bool fuellen_ = false;  // the table being filled: no recomputation per cell
-    bool zentriert_ = false;
 };

@@ -1,5 +1,7 @@
 #include "finder/ritzelsuche.h"
 
+#include <QAction>
+
 #include <QHeaderView>
 #include <QShowEvent>
 #include <algorithm>
@@ -15,6 +17,7 @@
 #include "fahrleistung/fahrleistung.h"
 #include "fahrleistung/fahrleistungsdaten.h"
 #include "core/finder/tabelle.h"
+#include "platform/begleiter.h"
 #include "platform/fenstergroesse.h"
 #include "platform/knopfbilder.h"
 #include "platform/regional.h"
@@ -76,6 +79,23 @@ TRitzelsuche::TRitzelsuche(Fenster& fenster, QWidget* parent)
     if (fenster_.Haupt)
         Ereignis(fenster_.Haupt, &Hauptfenster::AufbauGeaendert, this, &TRitzelsuche::HauptfensterGeaendert);
     ui->E_Aenderung->setFocus();
+    // Return on a row hands the pair over as a double click does.
+    auto* uebernehmen = new QAction(ui->TB_Treffer);
+    uebernehmen->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    uebernehmen->setShortcutContext(Qt::WidgetShortcut);
+    ui->TB_Treffer->addAction(uebernehmen);
+    Ereignis(uebernehmen, &QAction::triggered, this, &TRitzelsuche::TB_TrefferDblClick);
+    // Names that tell the two "bis" and the two target fields apart.
+    ui->E_Aenderung->setAccessibleName(QStringLiteral("Änderung der Sekundärübersetzung (%)"));
+    ui->E_Vmax->setAccessibleName(QStringLiteral("gewünschte Vmax im letzten Gang (km/h)"));
+    ui->E_RitzelVon->setAccessibleName(QStringLiteral("Ritzel von"));
+    ui->E_RitzelBis->setAccessibleName(QStringLiteral("Ritzel bis"));
+    ui->E_KettenradVon->setAccessibleName(QStringLiteral("Kettenrad von"));
+    ui->E_KettenradBis->setAccessibleName(QStringLiteral("Kettenrad bis"));
+    ui->TB_Treffer->setAccessibleName(QStringLiteral("Treffer"));
+    ui->TB_Treffer->setAccessibleDescription(
+        QStringLiteral("Return oder Doppelklick übernimmt Ritzel und Kettenrad der Zeile ins Hauptfenster"));
+    plattform::Rollbar(*this);
     plattform::InnengroesseBehalten(*this);
 }
 
@@ -92,7 +112,7 @@ void TRitzelsuche::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous()) return;  // restored by the window system, not opened
     if (QWidget* haupt = fenster_.Haupt ? fenster_.Haupt->Rahmen() : nullptr)
-        plattform::UeberFensterZentrieren(*this, *haupt);
+        plattform::NebenHauptfenster(*this, *haupt);
     plattform::Schutz([this] { FormShow(); });
 }
 
@@ -197,9 +217,8 @@ void TRitzelsuche::done(int ergebnis) {
     QDialog::done(ergebnis);
 }
 
-void TRitzelsuche::FormClose() {
-    if (fenster_.Haupt) fenster_.Haupt->DiagrammLoeschen();
-}
+// A window that stays beside the main one leaves its chart as it is when it closes.
+void TRitzelsuche::FormClose() {}
 
 void TRitzelsuche::EingabeChange() {
     if (!fuellen_) Suchen();

@@ -1,5 +1,6 @@
 // The chart as a picture of a size the user picks: "Diagramm exportieren..." writes PNG or SVG (a
-// vector drawing from the same drawing calls), Ctrl+C on the chart puts it on the clipboard.
+// vector drawing from the same drawing calls), Ctrl+C on the chart puts it on the clipboard. The
+// picture carries the title and both axes and scales the chart to its size.
 #include <QApplication>
 #include <QBuffer>
 #include <QRegularExpression>
@@ -13,6 +14,7 @@
 #include "app/tform1.h"
 #include "core/fehler.h"
 #include "core/gear/diagramm.h"
+#include "core/gear/diagrammexport.h"
 #include "platform/desktop.h"
 #include "platform/qpainter_canvas.h"
 #include "ui_tform1.h"
@@ -21,21 +23,24 @@ using namespace tarvolin;
 
 namespace {
 
-// The export draws the chart again; the fields it would switch are the window's business.
-class OhneSteuerung : public DiagrammSteuerung {
-public:
-    void MarkeAktiv(bool) override {}
-    void RotBereichAktiv(bool) override {}
-};
-
 // Hatches as lines of their own: on a picture the same pixels as on screen; in SVG, which knows
 // no clipping here, each line cut to its box.
 void Malen(QPainter& painter, const DiagrammEingabe& eingabe, const QColor& grund, plattform::Schraffur schraffur) {
+    const Exportlage lage = ExportlageFuer(eingabe.W, eingabe.H);
     painter.fillRect(QRect(0, 0, eingabe.W, eingabe.H), grund);
+    QFont schrift(QStringLiteral("Sans Serif"));
+    schrift.setPixelSize(9);
+    painter.setFont(schrift);
+    {
+        painter.save();
+        painter.setClipRect(QRect(lage.links, lage.oben, lage.breite, lage.hoehe));
+        plattform::QPainterCanvas canvas(&painter, farben::Schwarz, farben::Weiss, Pinselstil::Voll, schraffur);
+        DiagrammExportZeichnen(canvas, eingabe, eingabe.W, eingabe.H);
+        painter.restore();
+    }
     painter.setClipRect(QRect(0, 0, eingabe.W, eingabe.H));
     plattform::QPainterCanvas canvas(&painter, farben::Schwarz, farben::Weiss, Pinselstil::Voll, schraffur);
-    OhneSteuerung steuerung;
-    DiagrammZeichnen(canvas, eingabe, steuerung);
+    DiagrammExportBeschriften(canvas, eingabe.W, eingabe.H);
 }
 
 QImage Rasterbild(const DiagrammEingabe& eingabe, const QColor& grund) {
@@ -80,8 +85,9 @@ void TForm1::Diagrammexportieren1Click() {
     Button_BerechnenClick();
     auto gewaehlt = plattform::desktop().Speichern(ExportDialog());
     if (!gewaehlt) return;
-    const auto groesse =
-        plattform::desktop().BildgroesseWaehlen(QStringLiteral("Diagramm exportieren"), ui->PaintBox1->size());
+    // The preset gives the chart the window chart's size, the texts around it.
+    const QSize vorgabe(ExportBreiteFuer(ui->PaintBox1->width()), ExportHoeheFuer(ui->PaintBox1->height()));
+    const auto groesse = plattform::desktop().BildgroesseWaehlen(QStringLiteral("Diagramm exportieren"), vorgabe);
     if (!groesse) return;
 
     DiagrammEingabe eingabe = Diagrammdaten();
@@ -107,5 +113,8 @@ void TForm1::Diagrammexportieren1Click() {
 
 void TForm1::DiagrammKopieren() {
     Button_BerechnenClick();
-    QApplication::clipboard()->setImage(Rasterbild(Diagrammdaten(), ui->PaintBox1->palette().color(QPalette::Button)));
+    DiagrammEingabe eingabe = Diagrammdaten();
+    eingabe.W = ExportBreiteFuer(eingabe.W);
+    eingabe.H = ExportHoeheFuer(eingabe.H);
+    QApplication::clipboard()->setImage(Rasterbild(eingabe, ui->PaintBox1->palette().color(QPalette::Button)));
 }

@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QPrintDialog>
@@ -29,6 +30,11 @@ std::optional<QString> dateiDialog(const DateiDialog& d, QFileDialog::AcceptMode
     dialog.setDefaultSuffix(d.standardEndung);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !d.ueberschreibenBestaetigen);
     dialog.setOption(QFileDialog::ReadOnly, false);
+    if (!d.vorgabe.isEmpty()) {
+        const QFileInfo vorgabe(d.vorgabe);
+        dialog.setDirectory(vorgabe.absolutePath());
+        dialog.selectFile(vorgabe.fileName());
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().front();
 }

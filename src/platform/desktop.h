@@ -17,6 +17,7 @@ struct DateiDialog {
     QString filterMuster;        // "*.tvn"
     QString standardEndung;      // appended to a name typed without extension; empty for none
     bool ueberschreibenBestaetigen = false;
+    QString vorgabe = {};  // the file the dialog starts with, its folder and name; empty: the dialog's own choice
 };
 
 // The printer chosen in the print dialog, set up with everything the user chose there

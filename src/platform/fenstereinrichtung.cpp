@@ -7,6 +7,7 @@
 
 #include "platform/eingebaute_zahlen.h"
 #include "platform/fenstergroesse.h"
+#include "platform/tastatur.h"
 #include "platform/zugaenglichkeit.h"
 
 namespace tarvolin::plattform {
@@ -40,6 +41,7 @@ void FensterEinrichten(QWidget& fenster) {
     EingebauteZahlenAnpassen(fenster);
     if (!Aussengroesse(fenster).isValid() && !BehaeltInnengroesse(fenster)) Aussengroesse(fenster, fenster.size());
     Zugaenglich(fenster);
+    TastaturEinrichten(fenster);
 }
 
 void AnwendungEinrichten() {

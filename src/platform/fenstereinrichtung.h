@@ -10,7 +10,8 @@ namespace tarvolin::plattform {
 // - the window's design size becomes its outer size, frame included (fenstergroesse.h), unless
 //   the window already gave its outer size;
 // - controls without visible text get names for screen readers, again at every show
-//   (zugaenglichkeit.h).
+//   (zugaenglichkeit.h);
+// - Return presses the focused button, and Tab leaves every table (tastatur.h).
 // A second call for the same window does nothing.
 void FensterEinrichten(QWidget& fenster);
 

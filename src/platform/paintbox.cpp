@@ -1,5 +1,6 @@
 #include "platform/paintbox.h"
 
+#include <QAccessibleWidget>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
@@ -121,7 +122,23 @@ private:
 
 }  // namespace
 
+namespace {
+
+// A screen reader meets a chart as a picture: its name says which chart, its description what it shows.
+QAccessibleInterface* Bildzugang(const QString& klasse, QObject* objekt) {
+    if (klasse == QLatin1String(TPaintBox::staticMetaObject.className()) && objekt && objekt->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(objekt), QAccessible::Graphic);
+    return nullptr;
+}
+
+}  // namespace
+
 TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) {
+    static const bool zugang = [] {
+        QAccessible::installFactory(Bildzugang);
+        return true;
+    }();
+    (void)zugang;
     // The picture covers the whole area: nothing beneath needs painting first.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

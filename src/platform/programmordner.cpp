@@ -91,4 +91,17 @@ void setzeProgrammordner(const std::filesystem::path& ordner) { ersatzOrdner = o
 
 void setzeAnwendungsordner(const std::filesystem::path& ordner) { ersatzAnwendungsordner = ordner; }
 
+std::filesystem::path Anleitungsdatei() {
+    std::error_code ec;
+#ifdef TARVOLIN_ANLEITUNG
+    const std::filesystem::path installiert = (Anwendungsordner() / TARVOLIN_ANLEITUNG).lexically_normal();
+    if (std::filesystem::is_regular_file(installiert, ec)) return installiert;
+#endif
+#ifdef TARVOLIN_ANLEITUNG_QUELLE
+    const std::filesystem::path quelle = TARVOLIN_ANLEITUNG_QUELLE;
+    if (std::filesystem::is_regular_file(quelle, ec)) return quelle;
+#endif
+    return {};
+}
+
 }  // namespace tarvolin::plattform

@@ -20,6 +20,10 @@ std::filesystem::path Programmordner();
 // folder itself is write-protected (the file is then updated in place).
 std::filesystem::path Programmdatei(std::string_view name);
 
+// The German user guide: beside an installed program in its documentation folder, for a build the
+// one in the source tree; empty when neither is there.
+std::filesystem::path Anleitungsdatei();
+
 // Tests: a fixed folder for both answers; empty: back to the rule above.
 void setzeProgrammordner(const std::filesystem::path& ordner);
 // Tests: the folder that counts as the executable's; empty: the real one.

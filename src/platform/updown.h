@@ -21,6 +21,7 @@ public:
     explicit TUpDown(QWidget* parent = nullptr);
 
     void setAssociate(QLineEdit* feld);
+    QLineEdit* associate() const { return feld_; }
     int Min() const { return min_; }
     int Max() const { return max_; }
     int Increment() const { return increment_; }

@@ -1,6 +1,8 @@
 #include "platform/zugaenglichkeit.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -8,7 +10,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QWidget>
+
+#include "platform/updown.h"
 
 namespace tarvolin::plattform {
 namespace {
@@ -92,13 +97,54 @@ void GruppeBenennen(QGroupBox& gruppe) {
     if (gruppe.accessibleName().isEmpty() && !titel.isEmpty()) gruppe.setAccessibleName(titel);
 }
 
+// A spinner's buttons say which field they step: five "höher" in one window tell nothing apart.
+void SpinnerBenennen(TUpDown& spinner) {
+    QLineEdit* feld = spinner.associate();
+    if (!feld) return;
+    QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(feld);
+    const QString name = zugang ? OhneKuerzel(zugang->text(QAccessible::Name)).remove(u':').trimmed() : QString();
+    if (name.isEmpty()) return;
+    spinner.knopfHoch()->setAccessibleName(name + QStringLiteral(" höher"));
+    spinner.knopfRunter()->setAccessibleName(name + QStringLiteral(" tiefer"));
+}
+
+constexpr const char* BeschriftungName = "tarvolinBeschriftung";
+
+class Ergebniszugang : public QAccessibleWidget {
+public:
+    explicit Ergebniszugang(QLabel* panel) : QAccessibleWidget(panel, QAccessible::StaticText) {}
+    QString text(QAccessible::Text art) const override {
+        const auto* panel = static_cast<const QLabel*>(object());
+        const QString beschriftung = panel->property(BeschriftungName).toString();
+        if (art == QAccessible::Name)
+            return panel->text().isEmpty() ? beschriftung : beschriftung + QStringLiteral(": ") + panel->text();
+        if (art == QAccessible::Value) return panel->text();
+        return QAccessibleWidget::text(art);
+    }
+};
+
+QAccessibleInterface* Ergebnisfabrik(const QString& klasse, QObject* objekt) {
+    if (klasse != QLatin1String("QLabel") || !objekt || !objekt->property(BeschriftungName).isValid()) return nullptr;
+    return new Ergebniszugang(static_cast<QLabel*>(objekt));
+}
+
 }  // namespace
+
+void ErgebnisBenennen(QLabel& panel, const QString& beschriftung) {
+    static const bool eingerichtet = [] {
+        QAccessible::installFactory(Ergebnisfabrik);
+        return true;
+    }();
+    (void)eingerichtet;
+    panel.setProperty(BeschriftungName, beschriftung);
+}
 
 void Zugaenglich(QWidget& fenster) {
     for (QAbstractButton* knopf : fenster.findChildren<QAbstractButton*>()) PictureButtonBenennen(*knopf);
     for (QGroupBox* gruppe : fenster.findChildren<QGroupBox*>()) GruppeBenennen(*gruppe);
     for (QWidget* w : fenster.findChildren<QWidget*>())
         if (!w->isWindow() && Eingabefeld(*w)) FeldBenennen(*w);
+    for (TUpDown* spinner : fenster.findChildren<TUpDown*>()) SpinnerBenennen(*spinner);
 }
 
 }  // namespace tarvolin::plattform

@@ -51,6 +51,7 @@ void TForm1::DatensatzOeffnen(const QString& datei) {
     HauptfensterAnbindung::Buendel buendel(*anbindung_);
     ui->P_Datei->setText(Dateiname(datei));
     DateiPfad = QFileInfo(datei).absoluteFilePath();
+    TitelZeigen();
     Zuletzt->Hinzufuegen(datei);
     TDatensatz& d = gelesen.datensatz;
     if (!gelesen.vollstaendig) {
@@ -107,6 +108,7 @@ void TForm1::DatensatzSpeichernNach(const QString& datei) {
     const TDatensatz d = DatensatzAusFeldern();
     ui->P_Datei->setText(Dateiname(datei));
     DateiPfad = QFileInfo(datei).absoluteFilePath();
+    TitelZeigen();
     DatensatzSchreiben(Pfad(datei), d);
     Zuletzt->Hinzufuegen(datei);
     datensatzStand_ = DatensatzKodieren(d);
@@ -115,8 +117,10 @@ void TForm1::DatensatzSpeichernNach(const QString& datei) {
 
 void TForm1::Wertespeichern1Click() {
     HauptfensterAnbindung::Buendel buendel(*anbindung_);
-    if (const auto gewaehlt = plattform::desktop().Speichern(DatensatzSpeichernDialog()))
-        DatensatzSpeichernNach(*gewaehlt);
+    plattform::DateiDialog dialog = DatensatzSpeichernDialog();
+    // Starts where the open data set lies, under its name.
+    dialog.vorgabe = DateiPfad;
+    if (const auto gewaehlt = plattform::desktop().Speichern(dialog)) DatensatzSpeichernNach(*gewaehlt);
     Button_BerechnenClick();
 }
 

@@ -35,7 +35,7 @@ TForm5::TForm5(Fenster& fenster, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TForm5>()), fenster_(fenster) {
     ui->setupUi(this);
     // Read-only text fields have no caption of their own for a screen reader.
-    ui->RichEdit0->setAccessibleName(QStringLiteral("Thema"));
+    ui->RichEdit0->setAccessibleName(QStringLiteral("Thementext"));
     // The stand-in for the narrow system font of the original layout: the captions fit their places.
     QFont schrift = font();
     schrift.setStretch(QFont::Condensed);
@@ -47,6 +47,25 @@ TForm5::TForm5(Fenster& fenster, QWidget* parent)
     themen_ = {nullptr,          ui->RichEdit1, ui->RichEdit2, ui->RichEdit3, ui->RichEdit4,
                ui->RichEdit5,    ui->RichEdit6, ui->RichEdit8, ui->RichEdit7};
     for (std::size_t i = 0; i < Hilfetexte().size(); ++i) TextEinsetzen(felder_[i + 1], Hilfetexte()[i]);
+    // Each topic's field is read by its list entry.
+    for (std::size_t i = 1; i < themen_.size(); ++i)
+        themen_[i]->setAccessibleName(ui->ComboBox1->itemText(static_cast<int>(i)));
+    // The newer windows' topics: fields like the others, after them in the list.
+    for (const Zusatzthema& thema : Zusatzthemen()) {
+        auto* feld = new QTextEdit(ui->RichEdit1->parentWidget());
+        feld->setReadOnly(true);
+        feld->setFont(ui->RichEdit1->font());
+        feld->setHorizontalScrollBarPolicy(ui->RichEdit1->horizontalScrollBarPolicy());
+        feld->setVerticalScrollBarPolicy(ui->RichEdit1->verticalScrollBarPolicy());
+        feld->setLineWrapMode(ui->RichEdit1->lineWrapMode());
+        feld->setObjectName(QStringLiteral("Thema") + QString::fromUtf8(thema.eintrag));
+        feld->setAccessibleName(QString::fromUtf8(thema.eintrag));
+        feld->hide();
+        TextEinsetzen(feld, thema.text);
+        ui->ComboBox1->addItem(QString::fromUtf8(thema.eintrag));
+        felder_.push_back(feld);
+        themen_.push_back(feld);
+    }
     ui->Memo1->setPlainText(QString::fromUtf8(NeuInDieserVersion()));
     ui->Label47->setzen(HomepageLink(), HomepageHinweis());
 

@@ -1,8 +1,8 @@
 #pragma once
-// The help window: eight topics to pick from a list, one shown at a time, and the note on what
-// is new in this version.
+// The help window: eight topics and those of the newer windows to pick from a list, one shown at a
+// time, and the note on what is new in this version.
 #include <QDialog>
-#include <array>
+#include <vector>
 #include <memory>
 
 namespace Ui {
@@ -41,6 +41,6 @@ private:
     void insTextfeld(QTextEdit* feld);
 
     Fenster& fenster_;
-    std::array<QTextEdit*, 9> felder_{};  // RichEdit0 to RichEdit8
-    std::array<QTextEdit*, 9> themen_{};  // the field of each list entry; none for entry 0
+    std::vector<QTextEdit*> felder_;  // RichEdit0 to RichEdit8, then one per topic of the newer windows
+    std::vector<QTextEdit*> themen_;  // the field of each list entry; none for entry 0
 };

@@ -72,12 +72,57 @@ const std::array<Hilfetext, 8>& Hilfetexte() {
     return texte;
 }
 
+const std::vector<Zusatzthema>& Zusatzthemen() {
+    static const std::vector<Zusatzthema> themen{
+        {"Vergleich",
+         {{"Vergleich:", true},
+          {""},
+          {"„Tools“ und „Vergleich...“ stellt die Abstimmung des Hauptfensters (A) neben eine zweite (B): "
+           "Gesamtübersetzungen, Änderung in Prozent, Endgeschwindigkeiten, Drehzahlen bei einer "
+           "Geschwindigkeit, Drehzahlsprünge beim Hochschalten und beide Diagramme übereinander."},
+          {""},
+          {"B wird mit „A als B merken“ festgehalten oder mit „B öffnen...“ aus einer Datei geladen. Das "
+           "Fenster öffnet sich neben dem Hauptfenster und bleibt offen: Ändert man dort Ritzel oder "
+           "Kettenrad, folgt A beim Tippen, B bleibt. Ein „+“ in der Spalte „Änderung“ heißt, B ist kürzer "
+           "übersetzt als A; eine Drehzahl über dem roten Bereich ist mit * markiert."},
+          {""},
+          {"„Drucken“ gibt den Vergleich auf einer Seite aus."}}},
+        {"Ritzelsuche",
+         {{"Ritzelsuche:", true},
+          {""},
+          {"„Tools“ und „Ritzelsuche...“ sucht Paare aus Ritzel und Kettenrad für ein Ziel: eine Änderung "
+           "der Sekundärübersetzung in Prozent oder eine gewünschte Vmax im letzten Gang."},
+          {""},
+          {"Oben stehen die Werte des Hauptfensters und die heutige Kette. Unter „Suchbereich“ die "
+           "Zähnezahlen eintragen, die in Frage kommen, oder die Ritzel und Kettenräder, die man hat "
+           "(etwa „15,16,17“). „heutige Kette behalten“ zeigt nur Paare, zu denen die heutige Kette passt."},
+          {""},
+          {"Ein Doppelklick oder die Eingabetaste auf einer Zeile übernimmt Ritzel und Kettenrad ins "
+           "Hauptfenster; das Fenster bleibt daneben offen."}}},
+        {"Fahrleistung",
+         {{"Fahrleistung:", true},
+          {""},
+          {"„Tools“ und „Fahrleistung...“ rechnet aus der Drehmomentkurve des Motors und der Übersetzung "
+           "des Hauptfensters die Zugkraft in jedem Gang, die besten Schaltpunkte, die wirkliche "
+           "Höchstgeschwindigkeit und die Zeiten für 0–100 km/h, 0–200 km/h, 400 m und eine Gerade."},
+          {""},
+          {"Die Kurve eintragen oder mit „Importieren...“ aus einer Prüfstandsdatei (CSV) laden und angeben, "
+           "ob sie an der Kurbelwelle oder am Hinterrad gemessen ist; dann Masse mit Fahrer, cw·A und die "
+           "Gerade anpassen. Das Fenster bleibt neben dem Hauptfenster offen und rechnet neu, sobald dort "
+           "ein Ritzel oder Kettenrad geändert wird."},
+          {""},
+          {"Die Werte sind gerechnet, nicht gemessen: Wind, Steigung und Fahrer bleiben außen vor."}}},
+    };
+    return themen;
+}
+
 const char* NeuInDieserVersion() {
     return "Neu in dieser Version:\n"
            "\n"
+           "- Vergleich, Ritzelsuche, Fahrleistung und Strecke öffnen sich neben dem Hauptfenster.\n"
            "- Zirkola ermittelt die benötigte Kettenlänge.\n"
            "- Pistora speichert weitere Informationen.\n"
-           "- Diverse Kleinigkeiten.";
+           "- Tastenkürzel, Diagramm als Bild mit Achsen, Anleitung im Hilfemenü.";
 }
 
 }  // namespace tarvolin

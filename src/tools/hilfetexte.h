@@ -16,6 +16,14 @@ using Hilfetext = std::vector<Hilfezeile>;
 // starts with its title line.
 const std::array<Hilfetext, 8>& Hilfetexte();
 
+// Topics of the windows beyond the original eight, listed after them: the list entry and the
+// text, whose first line is its title. A new window adds its topic here.
+struct Zusatzthema {
+    const char* eintrag;
+    Hilfetext text;
+};
+const std::vector<Zusatzthema>& Zusatzthemen();
+
 // The note on what is new in this version, one line per entry.
 const char* NeuInDieserVersion();
 

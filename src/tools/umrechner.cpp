@@ -9,6 +9,7 @@
 #include "fenster/hauptfenster.h"
 #include "platform/regional.h"
 #include "platform/steuerelemente.h"
+#include "platform/zugaenglichkeit.h"
 
 using namespace tarvolin;
 
@@ -24,6 +25,9 @@ void Umrechner::verbinden(Zeile zeile1, Zeile zeile2, QPushButton* schliessen) {
     setFont(schrift);
     zeile1_ = zeile1;
     zeile2_ = zeile2;
+    // A result is read with what it converts; its text stays the value.
+    for (const Zeile& z : {zeile1_, zeile2_})
+        plattform::ErgebnisBenennen(*z.panel, QStringLiteral("Ergebnis ") + z.feld->accessibleName());
     // Title bar with system menu and close box only.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QFile>
 #include <QMenu>
 #include <QMimeData>
@@ -133,16 +134,18 @@ protected:
         EXPECT_TRUE(QFile::copy(Fixture(fixture), ziel));
         return ziel;
     }
-    // A drag of these files onto the main window: whether it was taken, and the drop.
-    bool ziehen(const QList<QUrl>& adressen, bool ablegen) {
+    // A drag of these files onto the main window (or one of its controls): whether it was taken, and the drop.
+    bool ziehen(const QList<QUrl>& adressen, bool ablegen, QWidget* ziel = nullptr) {
+        if (!ziel) ziel = &form1();
         QMimeData daten;
         daten.setUrls(adressen);
-        const QPoint mitte = form1().rect().center();
+        daten.setText(adressen.isEmpty() ? QString() : adressen.front().toLocalFile());
+        const QPoint mitte = ziel->rect().center();
         QDragEnterEvent betreten(mitte, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&form1(), &betreten);
+        QApplication::sendEvent(ziel, &betreten);
         if (!ablegen) return betreten.isAccepted();
         QDropEvent fallen(QPointF(mitte), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&form1(), &fallen);
+        QApplication::sendEvent(ziel, &fallen);
         return fallen.isAccepted();
     }
     QList<QAction*> eintraege() {
@@ -201,6 +204,49 @@ TEST_F(DatensatzVomDesktop, DroppedDataSetOpensAndOtherFilesAreRefusedWithoutABo
     EXPECT_EQ(ui().P_Datei->text(), "GROSS.TVN");
     EXPECT_EQ(texte()[1], "15");
     EXPECT_EQ(texte()[3], "9000");
+}
+
+// A data set dropped onto an input field opens as on the window, and the field keeps its text;
+// a dropped text that is no data set stays the field's.
+TEST_F(DatensatzVomDesktop, DataSetDroppedOntoAFieldOpensInsteadOfTypingItsPath) {
+    starten();
+    form1().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form1()));
+    const QString tvn = kopie("titel100.tvn", "feld.tvn");
+    for (QLineEdit* feld : {ui().Edit15, ui().Edit4, ui().Edit14}) {
+        SCOPED_TRACE(feld->objectName().toStdString());
+        ui().P_Datei->clear();
+        EXPECT_TRUE(ziehen({QUrl::fromLocalFile(tvn)}, true, feld));
+        EXPECT_EQ(ui().P_Datei->text(), "feld.tvn");
+        EXPECT_FALSE(feld->text().contains("feld.tvn")) << "the path was typed into the field";
+    }
+    EXPECT_EQ(texte()[1], "15");
+    const QString fremd = QDir(arbeitsordner.path()).filePath("notiz.txt");
+    ASSERT_TRUE(Schreiben(fremd, "kein Datensatz"));
+    ui().P_Datei->clear();
+    ziehen({QUrl::fromLocalFile(fremd)}, true, ui().Edit15);
+    EXPECT_EQ(ui().P_Datei->text(), "") << "another file opens nothing";
+}
+
+// The title names the open data set; the save dialog starts in its folder under its name.
+TEST_F(DatensatzVomDesktop, TitleNamesTheDataSetAndSavingStartsBesideIt) {
+    starten();
+    EXPECT_EQ(form1().windowTitle(), "Tarvolin 2.2");
+    desktop.dateiAntworten.push_back(std::nullopt);
+    ui().Wertespeichern1->trigger();
+    EXPECT_TRUE(desktop.letzterDialog.vorgabe.isEmpty()) << "no data set yet: the dialog's own start";
+
+    const QString datei = kopie("beispiel.tvn", "beispiel.tvn");
+    form1().DatensatzOeffnen(datei);
+    EXPECT_EQ(form1().windowTitle(), QStringLiteral("beispiel.tvn – Tarvolin 2.2"));
+    desktop.dateiAntworten.push_back(std::nullopt);
+    ui().Wertespeichern1->trigger();
+    EXPECT_EQ(desktop.letzterDialog.vorgabe, QFileInfo(datei).absoluteFilePath());
+
+    const QString neu = QDir(arbeitsordner.path()).filePath("neu.tvn");
+    desktop.dateiAntworten.push_back(neu);
+    ui().Wertespeichern1->trigger();
+    EXPECT_EQ(form1().windowTitle(), QStringLiteral("neu.tvn – Tarvolin 2.2"));
 }
 
 TEST_F(DatensatzVomDesktop, RecentListKeepsEightNewestFirstAcrossARestartBesideForeignKeys) {

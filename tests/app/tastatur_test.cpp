@@ -82,13 +82,13 @@ TEST_F(Tastatur, FocusStartsOnBerechnenAndTabFollowsTheLayout) {
     form1().show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form1()));
     EXPECT_EQ(QApplication::focusWidget(), ui().B_Berechnen);
-    // Left column from top to bottom, then the button, the chart's marks and the title.
+    // Left column from top to bottom, then the button, the chart's marks, the title and the chart.
     const QWidget* reihenfolge[] = {
         ui().Edit1,     ui().Edit2,         ui().Edit3,     ui().E_Schlupf, ui().CB_Umfangedit, ui().Edit4,
         ui().Edit5,     ui().Edit6,         ui().Edit7,     ui().CheckBox1, ui().Edit8,         ui().CheckBox2,
         ui().Edit9,     ui().CheckBox3,     ui().Edit10,    ui().CheckBox4, ui().Edit11,        ui().CheckBox5,
         ui().Edit12,    ui().CheckBox6,     ui().Edit13,    ui().Edit14,    ui().B_Berechnen,   ui().CBMarke,
-        ui().EditMarke, ui().CBRotBereich,  ui().EditRotBereich, ui().Edit15};
+        ui().EditMarke, ui().CBRotBereich,  ui().EditRotBereich, ui().Edit15, ui().PaintBox1};
     const int anzahl = static_cast<int>(std::size(reihenfolge));
     int start = 0;
     while (reihenfolge[start] != ui().B_Berechnen) ++start;

@@ -1,5 +1,7 @@
 // The windows as a screen reader reads them: every control a user works with has a name.
+#include <QAbstractButton>
 #include <QGroupBox>
+#include <map>
 #include <QTest>
 #include <QToolButton>
 
@@ -37,14 +39,25 @@ TEST_F(Zugang, MainWindowNamesEveryControlForScreenReaders) {
 
     QCheckBox* boxen[] = {ui().CheckBox1, ui().CheckBox2, ui().CheckBox3, ui().CheckBox4, ui().CheckBox5, ui().CheckBox6};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(name(boxen[i]), QStringLiteral("Gang %1 im Diagramm").arg(i + 1));
-    for (plattform::TUpDown* spinner : {ui().UpDown1, ui().UpDown2, ui().UpDown3, ui().UpDown4, ui().UpDown5}) {
-        EXPECT_EQ(name(spinner->knopfHoch()), QStringLiteral("höher"));
-        EXPECT_EQ(name(spinner->knopfRunter()), QStringLiteral("tiefer"));
-    }
-    // Panels are read by their text, which changes with every computation.
-    EXPECT_EQ(name(ui().Panel2), "2,235");
-    EXPECT_EQ(name(ui().P_Vmax6), "304");
-    EXPECT_EQ(name(ui().Panel9), "101");
+    // A spinner's buttons say which field they step.
+    EXPECT_EQ(name(ui().UpDown2->knopfHoch()), QStringLiteral("Drehzahl höher"));
+    EXPECT_EQ(name(ui().UpDown1->knopfRunter()), QStringLiteral("Gang tiefer"));
+    // Results are read with their caption; the value is the panel's text.
+    EXPECT_EQ(name(ui().Panel2), QStringLiteral("Sekundär: 2,235"));
+    EXPECT_TRUE(name(ui().Panel3).startsWith(QStringLiteral("Gesamtübersetzung Gang 1: ")));
+    EXPECT_EQ(name(ui().P_Vmax6), QStringLiteral("Vmax Gang 6 (km/h): 304"));
+    EXPECT_EQ(name(ui().Panel9), QStringLiteral("Geschwindigkeit (km/h): 101"));
+    // The name follows the value.
+    ui().Edit14->setText("9000");
+    const QString neu = QAccessible::queryAccessibleInterface(ui().Panel9)->text(QAccessible::Name);
+    EXPECT_EQ(neu, QStringLiteral("Geschwindigkeit (km/h): ") + ui().Panel9->text());
+    EXPECT_NE(neu, QStringLiteral("Geschwindigkeit (km/h): 101"));
+    // The chart is a named picture with a description.
+    const Zugangsknoten* bild = Knoten(baum, ui().PaintBox1);
+    ASSERT_NE(bild, nullptr);
+    EXPECT_EQ(bild->rolle, QAccessible::Graphic);
+    EXPECT_EQ(bild->name, QStringLiteral("Übersetzungsdiagramm"));
+    EXPECT_FALSE(ui().PaintBox1->accessibleDescription().isEmpty());
     // Edit fields by the caption before them or above them.
     EXPECT_EQ(name(ui().Edit14), "Drehzahl");
     EXPECT_EQ(name(ui().Edit4), "Ritzel (Z)");
@@ -103,6 +116,69 @@ TEST_F(Zugang, EveryWindowNamesEveryControlAndGroupOfItsOwn) {
         }
         f->hide();
     }
+}
+
+// No two controls of one window share a name: a user who hears "bis" twice cannot tell the fields
+// apart. Every window in one check, hidden controls included once shown.
+TEST_F(Zugang, NoTwoControlsInAWindowShareAName) {
+    starten();
+    QWidget* alle[] = {fenster->Form1.get(), fenster->Form2.get(), fenster->Form3.get(), fenster->Form4.get(),
+                       fenster->Form5.get(), fenster->Form6.get(), fenster->Form7.get(), fenster->Form8.get(),
+                       fenster->Form9.get(), fenster->Form10.get(), fenster->Vergleich.get(),
+                       fenster->Ritzelsuche.get(), fenster->Fahrleistung.get()};
+    for (QWidget* f : alle) {
+        f->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+        std::map<QString, QString> namen;  // name -> the control that has it
+        for (const Zugangsknoten& k : Zugangsbaum(*f)) {
+            const bool bedienbar = Schaltelement(k.rolle) || Eingabeelement(k.rolle) || k.rolle == QAccessible::Table ||
+                                   k.rolle == QAccessible::Graphic;
+            if (!bedienbar || k.name.trimmed().isEmpty()) continue;
+            const QString wer = k.objekt ? k.objekt->objectName() : QStringLiteral("?");
+            const auto [stelle, neu] = namen.emplace(k.name.trimmed(), wer);
+            EXPECT_TRUE(neu) << f->metaObject()->className() << ": \"" << k.name.toStdString() << "\" names both "
+                             << stelle->second.toStdString() << " and " << wer.toStdString();
+        }
+        f->hide();
+    }
+}
+
+// The named twins of the task: the chain tool's drives, the finder's ranges, the comparison's "bei".
+TEST_F(Zugang, TwinCaptionsGetNamesThatSayWhichOne) {
+    starten();
+    struct Fall {
+        QWidget* fenster;
+        const char* feld;
+        const char* name;
+    };
+    const Fall faelle[] = {{fenster->Form6.get(), "E_Ritzel_alt", "Ritzel alt (Z)"},
+                           {fenster->Form6.get(), "E_Kettenrad_neu", "Kettenrad neu (Z)"},
+                           {fenster->Ritzelsuche.get(), "E_RitzelBis", "Ritzel bis"},
+                           {fenster->Ritzelsuche.get(), "E_KettenradBis", "Kettenrad bis"},
+                           {fenster->Vergleich.get(), "E_Tempo", "Drehzahl bei Geschwindigkeit (km/h)"}};
+    for (const Fall& fall : faelle) {
+        QWidget* feld = fall.fenster->findChild<QWidget*>(QString::fromLatin1(fall.feld));
+        ASSERT_NE(feld, nullptr) << fall.feld;
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(feld)->text(QAccessible::Name), QString::fromUtf8(fall.name));
+    }
+    // Qt on Linux reads a combo box by its text; the name a screen reader is given is the widget's.
+    EXPECT_EQ(fenster->Form5->findChild<QWidget*>(QStringLiteral("ComboBox1"))->accessibleName(), "Thema");
+    // The chain tool's five results with their captions.
+    QStringList ergebnisse;
+    for (const char* panel : {"P_Kettenlaenge_alt", "P_Achsabstand_alt", "P_Kettenlaenge_ist", "P_Kettenlaenge_soll",
+                              "P_Achsabstand_neu"})
+        ergebnisse << QAccessible::queryAccessibleInterface(fenster->Form6->findChild<QWidget*>(QString::fromLatin1(panel)))
+                          ->text(QAccessible::Name)
+                          .section(u':', 0, 0);
+    EXPECT_EQ(ergebnisse, (QStringList{"aktuelle Kettenlänge (cm)", "aktueller Achsabstand (cm)", "IST - Kettenlänge (cm)",
+                                       "SOLL - Kettenlänge (cm)", "SOLL - Achsabstand (cm)"}));
+    // The chain tool's note is text a screen reader can reach, closed by a button.
+    auto* notiz = fenster->Form8->findChild<QWidget*>(QStringLiteral("Memo1"));
+    EXPECT_TRUE(notiz->isEnabled());
+    EXPECT_TRUE(notiz->focusPolicy() & Qt::TabFocus);
+    fenster->Form8->show();
+    QTest::mouseClick(fenster->Form8->findChild<QAbstractButton*>(QStringLiteral("B_Schliessen")), Qt::LeftButton);
+    EXPECT_FALSE(fenster->Form8->isVisible());
 }
 
 // The converters' fields say which way they convert; read by their value alone they were a bare "50".

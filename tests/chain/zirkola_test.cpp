@@ -272,7 +272,9 @@ TEST_F(Zirkola, InfoWindowStaysUsableBesideTheToolAndHidesWithIt) {
     EXPECT_FALSE(info.isModal());
     EXPECT_TRUE(info.isWindow());
     EXPECT_EQ(info.pos(), QPoint(195, 206));
-    EXPECT_FALSE(info.ui->Memo1->isEnabled());
+    // Readable, scrollable text a screen reader reaches, not a disabled field.
+    EXPECT_TRUE(info.ui->Memo1->isEnabled());
+    EXPECT_TRUE(info.ui->Memo1->isReadOnly());
     EXPECT_TRUE(info.ui->Memo1->toPlainText().contains("Werte behalten"));
     z().CB_ini->setChecked(false);
     schliessen();

@@ -68,8 +68,9 @@ TEST_F(VergleichAnbindung, ChangedSetUpArrivesThroughTheSignalAlone) {
     EXPECT_EQ(zelle(0, 1), "12,282");
     EXPECT_EQ(zelle(5, 1), "4,600");
 
+    // Closing a window that stays beside the main one leaves the main chart alone.
     QTest::mouseClick(vergleich->ui->B_Schliessen, Qt::LeftButton);
-    EXPECT_EQ(haupt.geloescht, 1);
+    EXPECT_EQ(haupt.geloescht, 0);
     vergleich.reset();
 }
 

@@ -309,24 +309,38 @@ TEST_F(VergleichFenster, OverlayChartShowsASolidAndBDashed) {
     EXPECT_EQ(Anzahl(bild, QRect(606, 24, 14, 351), qRgb(255, 0, 0)), 0);
 }
 
-TEST_F(VergleichFenster, ClosingHidesTheWindowAndClearsTheMainChart) {
+// A window meant to stay beside the main one leaves the main chart drawn when it closes.
+TEST_F(VergleichFenster, ClosingHidesTheWindowAndKeepsTheMainChart) {
     starten();
     QTest::mouseClick(ui().B_Berechnen, Qt::LeftButton);
-    const QImage& haupt = ui().PaintBox1->Bild();
+    const QImage vorher = ui().PaintBox1->Bild().copy();
     const QRgb grund = ui().PaintBox1->palette().color(QPalette::Button).rgb();
-    ASSERT_LT(Anzahl(haupt, haupt.rect(), grund), haupt.width() * haupt.height());
+    ASSERT_LT(Anzahl(vorher, vorher.rect(), grund), vorher.width() * vorher.height());
     zeigen();
     QTest::mouseClick(v().B_Schliessen, Qt::LeftButton);
     EXPECT_FALSE(vergleich().isVisible());
-    EXPECT_EQ(Anzahl(ui().PaintBox1->Bild(), ui().PaintBox1->Bild().rect(), grund), haupt.width() * haupt.height());
+    EXPECT_EQ(ui().PaintBox1->Bild(), vorher);
 
     // Closing by the title bar does the same.
-    QTest::mouseClick(ui().B_Berechnen, Qt::LeftButton);
-    desktop.modalGezeigt.clear();
     zeigen();
     vergleich().close();
     EXPECT_FALSE(vergleich().isVisible());
-    EXPECT_EQ(Anzahl(ui().PaintBox1->Bild(), ui().PaintBox1->Bild().rect(), grund), haupt.width() * haupt.height());
+    EXPECT_EQ(ui().PaintBox1->Bild(), vorher);
+}
+
+// The notes hold six lines, and what follows them starts below.
+TEST_F(VergleichFenster, NotesShowAllTheirLines) {
+    starten();
+    zeigen();
+    bOeffnen(Fixture("vergleich", "ritzel16.tvn"));
+    QLabel* notizen = v().L_Erlaeuterung;
+    const QString gerechnet = notizen->text();
+    notizen->setText(QStringLiteral("1\n2\n3\n4\n5\n6"));
+    EXPECT_LE(notizen->heightForWidth(notizen->width()), notizen->height()) << "six lines";
+    notizen->setText(gerechnet);
+    EXPECT_LE(notizen->heightForWidth(notizen->width()), notizen->height()) << gerechnet.toStdString();
+    EXPECT_GE(v().T_Fahrleistung->geometry().top(), notizen->geometry().bottom());
+    EXPECT_GE(v().PaintBox1->geometry().top(), v().T_Fahrleistung->geometry().bottom());
 }
 
 TEST_F(VergleichFenster, PrintedPageReadBackFromAPdf) {

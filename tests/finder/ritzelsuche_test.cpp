@@ -207,17 +207,17 @@ TEST_F(Ritzelsuche, DoubleClickHandsThePairToTheMainWindowAndRecomputes) {
     EXPECT_EQ(r().E_Kettenrad->text(), "38");
 }
 
-TEST_F(Ritzelsuche, ClosingHidesTheWindowAndClearsTheMainChart) {
+// A window meant to stay beside the main one leaves the main chart drawn when it closes.
+TEST_F(Ritzelsuche, ClosingHidesTheWindowAndKeepsTheMainChart) {
     starten();
     QTest::mouseClick(ui().B_Berechnen, Qt::LeftButton);
-    const QImage& bild = ui().PaintBox1->Bild();
+    const QImage vorher = ui().PaintBox1->Bild().copy();
     const QRgb grund = ui().PaintBox1->palette().color(QPalette::Button).rgb();
-    const int alle = bild.width() * bild.height();
-    ASSERT_LT(Anzahl(bild, bild.rect(), grund), alle);
+    ASSERT_LT(Anzahl(vorher, vorher.rect(), grund), vorher.width() * vorher.height());
     oeffnen();
     QTest::mouseClick(r().B_Close, Qt::LeftButton);
     EXPECT_FALSE(suche().isVisible());
-    EXPECT_EQ(Anzahl(ui().PaintBox1->Bild(), bild.rect(), grund), alle);
+    EXPECT_EQ(ui().PaintBox1->Bild(), vorher);
 }
 
 TEST_F(Ritzelsuche, PrintsInputsTargetAndTableInsideThePageFrame) {

@@ -1,5 +1,5 @@
-// "Diagramm exportieren...": the chart as PNG or SVG at a size the user picks, drawn by the same
-// calls as on screen; Ctrl+C on the chart copies it as a picture.
+// "Diagramm exportieren...": the chart as PNG or SVG at a size the user picks, with its title and
+// both axes, the chart scaled to the picture; Ctrl+C on the chart copies the same picture.
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
@@ -10,13 +10,15 @@
 #include <cmath>
 
 #include "core/canvas/canvas.h"
+#include "core/gear/diagrammexport.h"
 #include "support/fenster_test.h"
 #include "support/pixel.h"
 
 namespace tarvolin::test {
 namespace {
 
-const QSize Fenstergroesse(571, 351);
+// The preset: a chart of the window's 571 x 351 with the margins for the texts.
+const QSize Fenstergroesse(619, 407);
 
 QRgb Rgb(Farbe f) { return qRgb(f.r, f.g, f.b); }
 
@@ -83,18 +85,78 @@ protected:
     }
 };
 
-TEST_F(Diagrammbild, PngAtTheWindowsSizeIsTheChartAsTheScreenShowsIt) {
+// Dark text pixels in a box of the picture's margin.
+int Schrift(const QImage& bild, const QRect& box) {
+    int n = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) n += qGray(bild.pixel(x, y)) < 80;
+    return n;
+}
+
+TEST_F(Diagrammbild, PngPresetHoldsTheWindowsChartSizeWithTitleAndAxes) {
     exportieren(imArbeitsordner("diagramm"), Fenstergroesse);
     EXPECT_EQ(desktop.dialoge, QStringList{"Diagramm exportieren ..."});
     EXPECT_EQ(desktop.letzterDialog.standardEndung, "png");
     EXPECT_TRUE(desktop.letzterDialog.ueberschreibenBestaetigen);
-    EXPECT_EQ(desktop.groessenVorgaben, QList<QSize>{Fenstergroesse}) << "the window's size is offered";
+    EXPECT_EQ(desktop.groessenVorgaben, QList<QSize>{Fenstergroesse}) << "the window's chart with margins is offered";
     QImage png;
     ASSERT_TRUE(png.load(imArbeitsordner("diagramm.png"), "PNG")) << "the ending is added";
-    const QImage bildschirm = ui().PaintBox1->Bild().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), bildschirm);
+    EXPECT_EQ(png.size(), Fenstergroesse);
+    const Exportlage lage = ExportlageFuer(619, 407);
+    EXPECT_EQ(QRect(lage.links, lage.oben, lage.breite, lage.hoehe), QRect(36, 22, 571, 351));
     for (const Farbe& f : Gangfarben) EXPECT_GT(Anzahl(png, png.rect(), Rgb(f)), 100) << "every gear's line";
+    // The picture reads on its own: the title above, the km/h scale left, the rpm scale and its title below.
+    EXPECT_GT(Schrift(png, QRect(36, 0, 571, 20)), 40) << "title";
+    EXPECT_GT(Schrift(png, QRect(0, 22, 34, 351)), 60) << "km/h scale";
+    EXPECT_GT(Schrift(png, QRect(30, 375, 580, 14)), 40) << "rpm scale";
+    EXPECT_GT(Schrift(png, QRect(480, 390, 139, 17)), 30) << "rpm title";
 }
+
+// The chart spreads over the picture whatever its size: 0 to 16000 rpm across the chart's width W,
+// so the red zone (11000 rpm) begins at W x 11000 / 16000 and the gear lines end at the right edge.
+// Expected places worked out by hand: chart = picture less 36 + 12 across and 22 + 34 down; the
+// first gear's line (170 km/h at 15960 rpm) meets the right edge at 170 x 16000 / 15960 km/h,
+// (H - 1) / 350 pixels per km/h up from the bottom row.
+struct Exportgroesse {
+    QSize bild;
+    int rotAb;         // 36 + round(W x 11000 / 16000)
+    int letzteSpalte;  // 36 + W - 1
+    int gang1Y;        // 22 + (H - 1) - round(170.43 x (H - 1) / 350)
+};
+
+class DiagrammbildGroessen : public Diagrammbild, public ::testing::WithParamInterface<Exportgroesse> {};
+
+TEST_P(DiagrammbildGroessen, ChartScalesToThePicture) {
+    const Exportgroesse& g = GetParam();
+    ui().CheckBox6->setChecked(false);  // sixth gear's line has the red zone's colour
+    exportieren(imArbeitsordner("bild.png"), g.bild);
+    QImage png;
+    ASSERT_TRUE(png.load(imArbeitsordner("bild.png"), "PNG"));
+    png = png.convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(png.size(), g.bild);
+    const int oben = 22, unten = g.bild.height() - 34 - 1;
+    const auto spalte = [&](int x, QRgb farbe) { return Anzahl(png, QRect(x, oben, 1, unten - oben + 1), farbe); };
+    // The red zone's black left edge runs down the whole chart; left of it no red hatch.
+    EXPECT_GT(spalte(g.rotAb, qRgb(0, 0, 0)), (unten - oben) * 9 / 10) << "red zone edge";
+    EXPECT_EQ(Anzahl(png, QRect(g.rotAb - 30, oben, 29, unten - oben + 1), Rgb(farben::Rot)), 0);
+    EXPECT_GT(Anzahl(png, QRect(g.rotAb + 1, oben, g.letzteSpalte - g.rotAb, unten - oben + 1), Rgb(farben::Rot)), 20);
+    // The first gear's line reaches the chart's right edge at its end speed (its last pixel lies
+    // under the red zone's frame in the last column, as on screen), and not the margin.
+    QString wo;
+    // A hatch line may cover a single pixel of it: the three columns before the frame.
+    for (int y = oben; y <= unten; ++y)
+        for (int x = g.letzteSpalte - 3; x < g.letzteSpalte; ++x)
+            if (png.pixel(x, y) == Rgb(Gangfarben[0])) wo += QString("%1,%2 ").arg(x).arg(y);
+    EXPECT_GE(Anzahl(png, QRect(g.letzteSpalte - 3, g.gang1Y - 2, 3, 5), Rgb(Gangfarben[0])), 1)
+        << "line end; aqua before the last column at " << wo.toStdString();
+    EXPECT_EQ(spalte(g.letzteSpalte + 1, Rgb(Gangfarben[0])), 0) << "nothing beyond the chart";
+    EXPECT_GT(Schrift(png, QRect(36, 0, g.bild.width() - 48, 20)), 40) << "title";
+}
+
+INSTANTIATE_TEST_SUITE_P(DreiGroessen, DiagrammbildGroessen,
+                         ::testing::Values(Exportgroesse{QSize(619, 407), 429, 606, 202},
+                                           Exportgroesse{QSize(1200, 800), 828, 1187, 403},
+                                           Exportgroesse{QSize(400, 300), 278, 387, 147}));
 
 TEST_F(Diagrammbild, PngHasTheRequestedSizeWithTheChartSpreadOverIt) {
     exportieren(imArbeitsordner("gross.png"), QSize(1200, 700));
@@ -122,7 +184,8 @@ TEST_F(Diagrammbild, SvgIsAVectorDrawingWithTheSameLinesAsTheBitmap) {
     // The gear lines over the plain background, left of shift mark and red zone: every line pixel of the
     // bitmap has its twin at most a pixel away in the rendered drawing, and back.
     const QRgb grund = png.pixel(2, 2);
-    const QRect links(0, 0, 240, Fenstergroesse.height());
+    // Inside the chart, where no text stands.
+    const QRect links(36, 22, 240, 351);
     for (const Farbe& f : Gangfarben) {
         const QRgb farbe = Rgb(f);
         const int imPng = Anzahl(png, links, farbe);
@@ -162,10 +225,13 @@ TEST_F(Diagrammbild, CtrlCOnTheChartCopiesItAsAPicture) {
     QTest::mouseClick(ui().PaintBox1, Qt::LeftButton, {}, QPoint(100, 100));
     ASSERT_EQ(QApplication::focusWidget(), ui().PaintBox1);
     QTest::keyClick(ui().PaintBox1, Qt::Key_C, Qt::ControlModifier);
-    const QImage kopiert = QApplication::clipboard()->image();
+    const QImage kopiert = QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(kopiert.isNull());
-    EXPECT_EQ(kopiert.convertToFormat(QImage::Format_RGB32),
-              ui().PaintBox1->Bild().convertToFormat(QImage::Format_RGB32));
+    // The same picture as the export at its preset, title and axes included.
+    exportieren(imArbeitsordner("vorgabe.png"), Fenstergroesse);
+    QImage png;
+    ASSERT_TRUE(png.load(imArbeitsordner("vorgabe.png"), "PNG"));
+    EXPECT_EQ(kopiert, png.convertToFormat(QImage::Format_RGB32));
 
     // In a field Ctrl+C stays the field's own copy of its text.
     ui().Edit15->setFocus();

@@ -25,7 +25,8 @@ erwartet=$(printf '%s\n' ./usr/bin/tarvolin ./usr/share/applications/tarvolin.de
   ./usr/share/icons/hicolor/scalable/apps/tarvolin.svg ./usr/share/icons/hicolor/{16x16,24x24,32x32,48x48,64x64}/apps/tarvolin.png \
   ./usr/share/tarvolin/installiert ./usr/share/man/man1/tarvolin.1.gz \
   ./usr/share/doc/tarvolin/changelog.gz ./usr/share/doc/tarvolin/copyright \
-  ./usr/share/mime/packages/tarvolin.xml | sort)
+  ./usr/share/mime/packages/tarvolin.xml ./usr/share/metainfo/de.tarvolin.tarvolin.metainfo.xml \
+  ./usr/share/doc/tarvolin/anleitung.md $(cd "$quelle/docs" && printf './usr/share/doc/tarvolin/%s\n' bilder/*.png) | sort)
 [ "$dateien" = "$erwartet" ] || fehler "Dateien im Paket:"$'\n'"$dateien"
 grep -q '^-rwxr-xr-x .* ./usr/bin/tarvolin$' <<<"$inhalt" || fehler "Programm nicht ausführbar"
 
@@ -73,6 +74,12 @@ done
 grep -E -- ' -o [^ ]*tarvolin( |$)' <<<"$befehle" | grep -q -- '-Wl,-z,relro,-z,now' || fehler "ohne -z relro,-z now gebunden"
 eintrag="$wurzel/usr/share/applications/tarvolin.desktop"
 desktop-file-validate "$eintrag" || fehler "desktop-file-validate"
+# The AppStream data as software centres read it, without fetching the screenshots.
+appstreamcli validate --no-net --pedantic "$wurzel/usr/share/metainfo/de.tarvolin.tarvolin.metainfo.xml" ||
+  fehler "appstreamcli validate"
+grep -q '<launchable type="desktop-id">tarvolin.desktop</launchable>' \
+  "$wurzel/usr/share/metainfo/de.tarvolin.tarvolin.metainfo.xml" || fehler "AppStream ohne Desktop-Eintrag"
+cmp -s "$wurzel/usr/share/doc/tarvolin/anleitung.md" "$quelle/docs/anleitung.md" || fehler "Anleitung"
 for zeile in 'Name=Tarvolin' 'Exec=tarvolin %f' 'Icon=tarvolin' 'Categories=Utility;Calculator;' 'Type=Application' \
   'MimeType=application/x-tarvolin-tvn;'; do
   grep -qxF "$zeile" "$eintrag" || fehler "Eintrag ohne $zeile"

@@ -9,6 +9,7 @@
 #include "support/fenster_test.h"
 #include "diagramm_leer.h"
 #include "tools/hilfe.h"
+#include "tools/hilfetexte.h"
 #include "ui_hilfe.h"
 
 namespace tarvolin::test {
@@ -91,10 +92,17 @@ INSTANTIATE_TEST_SUITE_P(
                     Thema{5, "Fehler beim Öffnen", "RichEdit5", "Fehler beim Öffnen eines Datensatz:", true},
                     Thema{6, "Fehler beim Drucken", "RichEdit6", "Fehler beim Drucken:", true},
                     Thema{7, "Fehler bei Programmstart", "RichEdit8", "Fehler bei Programmstart:", true},
-                    Thema{8, "Hinweise", "RichEdit7", "Allgemeine Hinweise:", true}));
+                    Thema{8, "Hinweise", "RichEdit7", "Allgemeine Hinweise:", true},
+                    Thema{9, "Vergleich", "ThemaVergleich", "Vergleich:", true},
+                    Thema{10, "Ritzelsuche", "ThemaRitzelsuche", "Ritzelsuche:", true},
+                    Thema{11, "Fahrleistung", "ThemaFahrleistung", "Fahrleistung:", true}));
 
-TEST_F(HilfeFenster, ListHoldsThePlaceholderAndEightTopics) {
-    EXPECT_EQ(h->ComboBox1->count(), 9);
+TEST_F(HilfeFenster, ListHoldsThePlaceholderTheEightTopicsAndThoseOfTheNewerWindows) {
+    EXPECT_EQ(h->ComboBox1->count(), 9 + static_cast<int>(Zusatzthemen().size()));
+    EXPECT_GE(Zusatzthemen().size(), 3u);
+    const QString neu = h->Memo1->toPlainText();
+    for (const char* fenster : {"Vergleich", "Ritzelsuche", "Fahrleistung", "Strecke"})
+        EXPECT_TRUE(neu.contains(QString::fromUtf8(fenster))) << "\"Neu in dieser Version\" names " << fenster;
     EXPECT_EQ(h->ComboBox1->itemText(0), "---Thema wählen---");
     EXPECT_FALSE(h->ComboBox1->isEditable());
     EXPECT_EQ(h->ComboBox1->maxVisibleItems(), 10);

@@ -1,0 +1,11 @@
+#pragma once
+// The keyboard in every window: Return presses the focused button, Tab walks into and out of
+// every table (the arrow keys move inside it).
+class QWidget;
+
+namespace tarvolin::plattform {
+
+// Run once per window, with FensterEinrichten; controls added later are covered by a second call.
+void TastaturEinrichten(QWidget& fenster);
+
+}  // namespace tarvolin::plattform
