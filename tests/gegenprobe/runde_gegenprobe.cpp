@@ -42,7 +42,7 @@ int main() {
                 }
             } else if (wort == "fahrzeug") {
                 std::cin >> a >> b >> c >> d >> e >> f >> g;
-                fahrzeug = {Zahl(a), Zahl(b), Zahl(c), Zahl(d), Zahl(e), Zahl(f), Zahl(g)};
+                fahrzeug = {Zahl(a), Zahl(b), Zahl(c), Zahl(d), Zahl(e), Zahl(f), Zahl(g), std::nullopt, std::nullopt};
             } else if (wort == "einstellungen") {
                 std::cin >> a >> b >> c;
                 einstellungen = {Zahl(a), Zahl(b), Zahl(c)};

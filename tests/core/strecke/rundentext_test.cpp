@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace tarvolin {
 namespace {
 
@@ -50,13 +53,19 @@ class Auszuege : public ::testing::TestWithParam<Auszugfall> {};
 
 TEST_P(Auszuege, HoechstensVierzigZeichen) { EXPECT_EQ(Auszug(GetParam().text), GetParam().auszug); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texte, Auszuege,
-    ::testing::Values(Auszugfall{"kurz", "kurz"}, Auszugfall{std::string(40, 'a'), std::string(40, 'a')},
-                      Auszugfall{std::string(41, 'a'), std::string(40, 'a') + "…"},
-                      // umlauts count as one character each
-                      Auszugfall{std::string(20, 'a') + "ääääääääääääääääääääöö", std::string(20, 'a') + "ääääääääääääääääääää…"},
-                      Auszugfall{"a\tb\x01" "c", "a?b?c"}, Auszugfall{"\xC3(x\xED\xA0\x80y", "?(x???y"}));
+// Built at run time: GCC 12 reports a false bounds warning for these strings spliced in place.
+std::vector<Auszugfall> Auszugfaelle() {
+    const std::string a20(20, 'a'), a40(40, 'a'), a41(41, 'a');
+    return {{"kurz", "kurz"},
+            {a40, a40},
+            {a41, a40 + "…"},
+            // umlauts count as one character each
+            {a20 + "ääääääääääääääääääääöö", a20 + "ääääääääääääääääääää…"},
+            {"a\tb\x01" "c", "a?b?c"},
+            {"\xC3(x\xED\xA0\x80y", "?(x???y"}};
+}
+
+INSTANTIATE_TEST_SUITE_P(Texte, Auszuege, ::testing::ValuesIn(Auszugfaelle()));
 
 }  // namespace
 }  // namespace tarvolin
