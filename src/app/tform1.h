@@ -47,6 +47,7 @@ public:
     void Vergleich1Click();
     void Ritzelsuche1Click();
     void Fahrleistung1Click();
+    void Strecke1Click();
     void HilfeHinweise1Click();
     void Info1Click();
 

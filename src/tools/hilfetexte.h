@@ -20,3 +20,10 @@ const std::array<Hilfetext, 8>& Hilfetexte();
 const char* NeuInDieserVersion();
 
 }  // namespace tarvolin
+
+namespace tarvolin {
+
+// The topic "Strecke": what the window of that name computes and how, every figure recomputable.
+const Hilfetext& Streckenhilfe();
+
+}  // namespace tarvolin

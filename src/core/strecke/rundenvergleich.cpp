@@ -1,0 +1,37 @@
+#include "core/strecke/rundenvergleich.h"
+
+#include <cmath>
+
+#include "core/fahrleistung/fahrleistungstexte.h"
+#include "core/numeric/konvertierung.h"
+
+namespace tarvolin {
+
+std::optional<double> Rundenzeit(const Fahrleistungseingabe& basis, const Antrieb& antrieb, const Streckenlinie& linie,
+                                 const Rundeneinstellungen& e) {
+    Fahrleistungseingabe eingabe = basis;
+    eingabe.Getriebe = antrieb;
+    eingabe.Kettenrad = 0;
+    if (EingabeMangel(eingabe) || linie.Punkte.empty()) return std::nullopt;
+    const double zeit = RundeFahren(ModellAus(eingabe), linie, e).Rundenzeit;
+    if (!std::isfinite(zeit) || zeit <= 0) return std::nullopt;
+    return zeit;
+}
+
+FahrleistungsVergleichszeile RundenzeitVergleichen(const Fahrleistungseingabe& basis, const Antrieb& a,
+                                                   const std::optional<Antrieb>& b, const Streckenlinie& linie,
+                                                   const Rundeneinstellungen& e, char t) {
+    const std::optional<double> za = Rundenzeit(basis, a, linie, e);
+    const std::optional<double> zb = b ? Rundenzeit(basis, *b, linie, e) : std::nullopt;
+    const auto text = [t](const std::optional<double>& z) {
+        return z ? FormatFixed(static_cast<long double>(*z), 2, t) : std::string(NichtErreicht);
+    };
+    std::string differenz = NichtErreicht;
+    if (za && zb) {
+        const double d = (std::round(*zb * 100) - std::round(*za * 100)) / 100;
+        differenz = (d > 0 ? "+" : "") + FormatFixed(static_cast<long double>(d), 2, t);
+    }
+    return {"Rundenzeit (s)", text(za), text(zb), differenz};
+}
+
+}  // namespace tarvolin
