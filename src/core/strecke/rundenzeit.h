@@ -50,10 +50,15 @@ struct Rundenergebnis {
     std::vector<double> Drehzahl;
     std::vector<int> Gang;
     std::optional<std::string> Hinweis;  // advice in words on the gearing
+    // False when the bike cannot get round (its thrust falls below the resistance somewhere and it
+    // stops): then the time is infinite and nothing else is filled.
+    bool Moeglich = true;
 };
 
-// The lap under the model; the line needs at least a few metres.
-Rundenergebnis RundeFahren(const Fahrmodell& modell, const Streckenlinie& linie, const Rundeneinstellungen& e);
+// The lap under the model; the line needs at least a few metres. The sprocket pair (0 when
+// unknown) only words the hint in teeth.
+Rundenergebnis RundeFahren(const Fahrmodell& modell, const Streckenlinie& linie, const Rundeneinstellungen& e,
+                           int ritzel = 0, int kettenrad = 0);
 
 struct RundenPlatz {
     int Ritzel = 0, Kettenrad = 0;
