@@ -279,7 +279,13 @@ void TStrecke::Rechnen() {
         ErgebnisLeeren();
         return;
     }
-    ergebnis_ = RundeFahren(ModellAus(eingabe), *linie_, wahl_.Einstellungen);
+    Rundenergebnis r = RundeFahren(ModellAus(eingabe), *linie_, wahl_.Einstellungen, eingabe.Ritzel, eingabe.Kettenrad);
+    if (!r.Moeglich) {
+        ErgebnisLeeren();
+        Meldezeile(*ui->L_Hinweis, QStringLiteral("Mit dieser Übersetzung kommt das Motorrad nicht um die Runde."), true);
+        return;
+    }
+    ergebnis_ = std::move(r);
     ErgebnisZeigen(*ergebnis_);
 }
 

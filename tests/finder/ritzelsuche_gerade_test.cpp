@@ -64,8 +64,8 @@ TEST_F(RitzelsucheGerade, WithoutACurveTheOptionIsOffAndTheTableAsFound) {
 }
 
 // With one gear and no resistance the pair with the highest secondary ratio pushes hardest and is
-// fastest; the times follow the closed form above.
-TEST_F(RitzelsucheGerade, TickedTheHitsComeFastestFirstWithTheirTimes) {
+// fastest; every pair of the search range is ranked, the times following the closed form above.
+TEST_F(RitzelsucheGerade, TickedEveryPairOfTheRangeComesFastestFirstWithItsTime) {
     einstellungen();
     suchen();
     ASSERT_TRUE(r().CB_Gerade->isEnabled());
@@ -74,10 +74,15 @@ TEST_F(RitzelsucheGerade, TickedTheHitsComeFastestFirstWithTheirTimes) {
     EXPECT_EQ(r().TB_Treffer->columnCount(), 11);
 
     r().CB_Gerade->setChecked(true);
+    fenster->Ritzelsuche->RangfolgeAbwarten();
     ASSERT_EQ(r().TB_Treffer->columnCount(), 12);
     EXPECT_EQ(r().TB_Treffer->horizontalHeaderItem(11)->text(), "Gerade (s)");
     const QStringList geordnet = paare();
-    EXPECT_EQ(QSet<QString>(geordnet.begin(), geordnet.end()), QSet<QString>(gefunden.begin(), gefunden.end()));
+    // Every pair of the search range 12-20 x 30-60, not only the nearest twelve.
+    EXPECT_EQ(geordnet.size(), 9 * 31);
+    const QSet<QString> alle(geordnet.begin(), geordnet.end());
+    EXPECT_EQ(alle.size(), 9 * 31);
+    for (const QString& p : gefunden) EXPECT_TRUE(alle.contains(p)) << p.toStdString();
     double vorher = 0;
     for (int z = 0; z < r().TB_Treffer->rowCount(); ++z) {
         const int ritzel = r().TB_Treffer->item(z, 0)->text().toInt();

@@ -13,9 +13,9 @@ std::optional<double> Rundenzeit(const Fahrleistungseingabe& basis, const Antrie
     eingabe.Getriebe = antrieb;
     eingabe.Kettenrad = 0;
     if (EingabeMangel(eingabe) || linie.Punkte.empty()) return std::nullopt;
-    const double zeit = RundeFahren(ModellAus(eingabe), linie, e).Rundenzeit;
-    if (!std::isfinite(zeit) || zeit <= 0) return std::nullopt;
-    return zeit;
+    const Rundenergebnis r = RundeFahren(ModellAus(eingabe), linie, e);
+    if (!r.Moeglich || !std::isfinite(r.Rundenzeit) || r.Rundenzeit <= 0) return std::nullopt;
+    return r.Rundenzeit;
 }
 
 FahrleistungsVergleichszeile RundenzeitVergleichen(const Fahrleistungseingabe& basis, const Antrieb& a,
