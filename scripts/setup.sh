@@ -7,10 +7,10 @@ cd "$(dirname "$0")/.."
 # fonts-liberation2: the print face; libqt6svg6: the test that holds the icon pictures to the SVG; dpkg-dev, desktop-file-utils
 # and lintian: building and checking the Debian package. qt6-svg-dev: the chart exported as SVG. xdg-utils,
 # shared-mime-info, libglib2.0-bin (gio), libxml2-utils (xmllint): the package test resolves the data set type.
-# xvfb, xauth: scripts/bilder.sh. locales: the regional tests run under de_DE, en_US and zh_CN, made below.
+# xvfb, xauth: scripts/bilder.sh. libgeographiclib-dev: a test holds the lap's plane coordinates to its LocalCartesian; python3: the lap's independent check. locales: the regional tests run under de_DE, en_US and zh_CN, made below.
 pakete=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n libqt6svg6 fonts-liberation2 libgtest-dev libgmock-dev
         libbenchmark-dev poppler-utils dpkg-dev desktop-file-utils lintian qt6-svg-dev xdg-utils shared-mime-info
-        libglib2.0-bin libxml2-utils locales xvfb xauth "$@")
+        libglib2.0-bin libxml2-utils locales xvfb xauth libgeographiclib-dev python3 "$@")
 fehlend=()
 for paket in "${pakete[@]}"; do
   dpkg-query -W -f='${Status}' "$paket" 2>/dev/null | grep -q 'install ok installed' || fehlend+=("$paket")

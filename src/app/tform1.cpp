@@ -13,6 +13,7 @@
 #include "core/numeric/konvertierung.h"
 #include "core/version.h"
 #include "fahrleistung/fahrleistung.h"
+#include "strecke/strecke.h"
 #include "platform/fenstereinrichtung.h"
 #include "finder/ritzelsuche.h"
 #include "platform/rahmenstil.h"

@@ -35,11 +35,23 @@ struct GeleseneRunden {
 };
 
 inline constexpr int RundenpunkteMin = 10;
+inline constexpr std::size_t RundendateiMax = 64u << 20;  // bytes; a larger file is refused unread
 
 // CSV/text (comma, semicolon or tab; decimal point or comma; metadata lines above the header
 // skipped; header names matched case-insensitively with their synonyms) or GPX (trkpt lat/lon,
-// optional time), told apart by the content. A German message naming the line where the file
-// cannot be read.
+// optional time), told apart by the content. UTF-8 with or without BOM, CRLF or LF.
+//
+// Columns: time (Time, Zeit, Time (s) in s, or hh:mm:ss, or ISO 8601; GPS Time in ms), latitude
+// (Latitude, Lat, Breite), longitude (Longitude, Lon, Lng, Länge), optional speed (Speed (km/h),
+// KPH, km/h; MPH; Speed (m/s)), optional lap (Lap, Runde); others ignored. Points follow the lap
+// column's changes; GPX: each trkseg one lap. A line that cannot be read, or a position 0/0 (no
+// fix yet), is passed over and summarised in Hinweise; the file is refused, with a German message
+// naming the first such line, when such lines outnumber the good ones. Laps with fewer than
+// RundenpunkteMin points are dropped. In a file with three laps or more the first and last are
+// out-lap and in-lap; any lap whose end lies more than 50 m (and 5 % of its length) from its
+// start is incomplete too. The recorded lap time runs from its first point to the next lap's
+// first point, for the file's last lap to its last point plus one mean step; a lap with a point
+// without time has none. Messages quote at most 40 characters of the file ("…" after a cut).
 std::variant<GeleseneRunden, std::string> RundenLesen(std::string_view inhalt);
 
 }  // namespace tarvolin

@@ -27,8 +27,9 @@ FahrleistungsVergleichszeile RundenzeitVergleichen(const Fahrleistungseingabe& b
         return z ? FormatFixed(static_cast<long double>(*z), 2, t) : std::string(NichtErreicht);
     };
     std::string differenz = NichtErreicht;
+    const double wa = za.value_or(0), wb = zb.value_or(0);
     if (za && zb) {
-        const double d = (std::round(*zb * 100) - std::round(*za * 100)) / 100;
+        const double d = (std::round(wb * 100) - std::round(wa * 100)) / 100;
         differenz = (d > 0 ? "+" : "") + FormatFixed(static_cast<long double>(d), 2, t);
     }
     return {"Rundenzeit (s)", text(za), text(zb), differenz};

@@ -2,6 +2,32 @@
 // The lap time a gearing gives on a track line under the riding model: speed caps from the lean
 // angle in the corners, braking back from every cap at a constant deceleration, full throttle in
 // the best gear everywhere else; the lap ridden twice from its slowest point, the second counting.
+//
+// The model, on the line's points (every metre, see streckenlinie.h), g = 9,81 m/s^2:
+// 1. Cap at a point of curvature k: v = sqrt(g tan(Schraeglage) / k); none where k = 0.
+// 2. Envelope: the lower of the cap and the braking curve back from every cap, v^2 growing by
+//    2 Bremsverzoegerung g per metre backwards.
+// 3. Riding: the riding-performance model unchanged (fahrmodell.h): full throttle, m dv/dt =
+//    min(thrust, traction) - resistance, shifting up at the best shift points with the shift time
+//    spent without thrust; in the last gear at the rev limit the speed holds while the thrust
+//    there covers the resistance. Where the speed reaches the envelope the bike follows it in the
+//    gear with the most thrust for that speed (no shift time: the gears change while braking);
+//    leaving it, it accelerates from there in that gear.
+// 4. Two laps from the slowest cap at that cap's speed; the second lap's time counts (it equals
+//    the first whenever the first ends on the envelope).
+// Method: metre by metre, second-order Runge-Kutta on v^2 over the distance (d(v^2)/dx = 2 a(v)),
+// each metre cut at the exact events (shift speed, end of a shift, rev limit); the time of a
+// stretch 2 dx / (v0 + v1), exact under constant acceleration.
+//
+// What it shows: a corner is a run of points where the speed is held at the cap (runs less than
+// 20 m apart are one corner), with its slowest point; a straight runs from the end of one corner
+// to its fastest point before the next (the braking point). Positions are metres from the line's
+// start; a corner or straight over the start has Bis < Von. The hint: the straight with the most
+// metres at the rev limit (10 m or more) asks for a longer gearing; otherwise a lap whose fastest
+// straight ends more than one front tooth's share (1 / Ritzel, else 6 %) below the last gear's
+// rev-limit speed asks for a shorter one, in teeth: one at the front or round(Kettenrad / Ritzel)
+// at the rear; and the slowest corner taken in first gear is named with its engine speed
+// (rounded to 100 U/min).
 #include <optional>
 #include <string>
 #include <vector>

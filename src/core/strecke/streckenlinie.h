@@ -12,8 +12,11 @@ struct Ebenenpunkt {
     double Nord = 0;   // m
 };
 
-// Positions to metres on the plane tangent at the first point, with the WGS84 meridian and
-// prime-vertical radii there.
+// Positions to metres on the plane tangent at the first point: each point on the WGS84 ellipsoid
+// (prime-vertical radius N = a / sqrt(1 - e^2 sin^2 phi) at that point, height 0) projected onto
+// the east and north axes there, as GeographicLib's LocalCartesian does. Near the first point this
+// is x = dlambda N cos phi0, y = dphi M with the meridian radius M = a (1 - e^2) / (1 - e^2 sin^2
+// phi0)^1.5 there; a few km away those simple products are off by decimetres, the projection not.
 std::vector<Ebenenpunkt> AufEbene(const std::vector<Rundenpunkt>& punkte);
 
 struct Streckenlinie {
@@ -22,9 +25,11 @@ struct Streckenlinie {
     double Laenge = 0;                 // m, the closed line's length after smoothing
 };
 
-// Resampled every 1 m by linear interpolation, each point replaced by the mean of the points
-// within `glaettung` metres either side; curvature from the change of direction between the
-// chords 10 m before and 10 m after a point, divided by 10 m.
+// Resampled every 1 m by linear interpolation (round(length) points evenly spaced), each point
+// replaced by the mean of the points within `glaettung` metres either side, then laid out again
+// every metre of the smoothed line's own length; curvature from the change of direction between
+// the chords 10 m before and 10 m after a point, divided by 10 m. Smoothing shrinks a circle of
+// radius R to about R sin(s/R) / (s/R) for s = `glaettung`. Too short a line gives no points.
 Streckenlinie LinieAusPunkten(const std::vector<Ebenenpunkt>& punkte, double glaettung);
 
 }  // namespace tarvolin
