@@ -125,7 +125,7 @@ void TStrecke::FahrleistungVerbinden() {
 }
 
 std::optional<Streckenrunde> TStrecke::Runde() const {
-    if (!linie_ || !felderGueltig_) return std::nullopt;
+    if (!linie_ || linie_->Punkte.empty() || !felderGueltig_) return std::nullopt;
     return Streckenrunde{linie_, wahl_.Einstellungen};
 }
 
@@ -228,6 +228,7 @@ void TStrecke::LinieBilden() {
     const tarvolin::Runde& r = runden_->Runden[gewaehlt_];
     linie_ = std::make_shared<const Streckenlinie>(LinieAusPunkten(AufEbene(r.Punkte), wahl_.Einstellungen.Glaettung));
     linieGlaettung_ = wahl_.Einstellungen.Glaettung;
+    ++linieNummer_;
     aufgezeichnet_ = AufgezeichnetesTempo(r, *linie_);
 }
 
@@ -243,7 +244,12 @@ void TStrecke::Rechnen() {
     // Each usable field is kept for the settings file even while another is not.
     wahl_.Einstellungen = e;
     LinieBilden();
-    emit RundeGeaendert();
+    // Other windows hear only of a new lap or new fields, not of each recomputation.
+    const Gemeldet jetzt{linie_ ? linieNummer_ : 0, wahl_.Einstellungen, felderGueltig_};
+    if (!gemeldet_ || !(*gemeldet_ == jetzt)) {
+        gemeldet_ = jetzt;
+        emit RundeGeaendert();
+    }
 
     std::optional<QString> mangel;
     Fahrleistungseingabe eingabe;
@@ -251,6 +257,8 @@ void TStrecke::Rechnen() {
         mangel = QStringLiteral("Erst eine Runde laden.");
     } else if (feldfehler) {
         mangel = QString();
+    } else if (!linie_ || linie_->Punkte.empty()) {
+        mangel = QStringLiteral("Die Runde ist zu kurz für eine Rechnung.");
     } else if (const auto daten = Fahrleistungsdaten(fenster_); !daten) {
         mangel = QStringLiteral("Erst im Fenster „Fahrleistung“ eine Drehmomentkurve eingeben.");
     } else if (!fenster_.Haupt) {

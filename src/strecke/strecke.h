@@ -80,10 +80,18 @@ private:
     std::size_t gewaehlt_ = 0;  // index of the lap in runden_
     std::shared_ptr<const tarvolin::Streckenlinie> linie_;
     double linieGlaettung_ = -1;  // the smoothing linie_ was made with
+    unsigned linieNummer_ = 0;    // counts the lines made
     std::vector<tarvolin::Tempopunkt> aufgezeichnet_;
     bool felderGueltig_ = true;
     std::optional<tarvolin::Rundenergebnis> ergebnis_;
     bool fahrleistungVerbunden_ = false;
     bool fuellen_ = false;
     bool zentriert_ = false;
+    struct Gemeldet {
+        unsigned linie;  // linieNummer_, 0 for none
+        tarvolin::Rundeneinstellungen einstellungen;
+        bool gueltig;
+        bool operator==(const Gemeldet&) const = default;
+    };
+    std::optional<Gemeldet> gemeldet_;  // what other windows last heard of
 };

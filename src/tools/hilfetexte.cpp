@@ -115,9 +115,14 @@ const Hilfetext& Streckenhilfe() {
         {"Ergebnisse:", true},
         {"Rundenzeit (Modell, heutige Übersetzung), aufgezeichnete Rundenzeit (aus den Zeiten der Datei), "
          "Streckenlänge und Höchstgeschwindigkeit. Die Tabelle nennt jede Kurve (jede Folge von Punkten mit "
-         "Höchsttempo) mit ihrem langsamsten Punkt, Gang und Drehzahl dort, und jede Gerade mit Tempo, Gang und "
-         "Drehzahl vor dem Bremspunkt und den Metern im Begrenzer. Das Diagramm zeigt Tempo und Drehzahl über der "
+         "Höchsttempo; Folgen weniger als 20 m auseinander zählen als eine Kurve) mit ihrem langsamsten Punkt, Gang "
+         "und Drehzahl dort, und jede Gerade (vom Ende einer Kurve bis zu ihrem schnellsten Punkt vor der nächsten, "
+         "dem Bremspunkt) mit Tempo, Gang und Drehzahl dort und den Metern im Begrenzer. Das Diagramm zeigt Tempo und Drehzahl über der "
          "Strecke, die Karte die Kurven mit ihren Nummern."},
+        {"Der Hinweis: die Gerade mit den meisten Metern im Begrenzer (ab 10 m) verlangt eine längere "
+         "Übersetzung; sonst verlangt eine Runde, deren schnellste Gerade mehr als den Anteil eines Ritzelzahns "
+         "unter dem Tempo des letzten Gangs im Begrenzer endet, eine kürzere, in Zähnen am Ritzel oder am "
+         "Kettenrad. Die langsamste Kurve im 1. Gang wird mit ihrer Drehzahl genannt."},
         {""},
         {"In der Ritzelsuche ordnet „schnellste Runde zuerst“ jedes Paar des Suchbereichs nach der Rundenzeit; "
          "der Vergleich zeigt die Rundenzeit von A und B. Datei und Felder stehen in „fahrleistung.ini“, "

@@ -1,7 +1,8 @@
 // The window "Strecke": a lap loaded through the file dialog, its results with their captions, a
 // bad file that leaves the lap as it was, the fields kept in fahrleistung.ini [Runde], and the
 // window following the main window. The lap is the made-up track of tests/data/strecke/
-// (fenster_runden_machen.py): a polygon rounded with arcs, 3 437 m around, recorded in 88,3 s.
+// (fenster_runden_machen.py): a polygon of seven corners rounded with arcs, 3 546 m around (its
+// perimeter less 2 R tan(phi/2) - R phi at each corner), recorded in 88,3 s.
 #include <QFile>
 #include <QSettings>
 #include <QTest>
@@ -65,27 +66,32 @@ TEST_F(StreckeFenster, AGoodFileShowsEveryResultUnderItsCaption) {
         EXPECT_EQ(panel->accessibleDescription(), panel->text());
         EXPECT_NE(panel->text(), "–");
     }
-    // Perimeter of the rounded polygon 3 437 m; the smoothing cuts the corners a little.
-    EXPECT_NEAR(zahl(s().P_Laenge), 3437, 25);
+    // The rounded polygon's 3 546,2 m; smoothing cuts the corners a little, GPS noise adds a little.
+    EXPECT_NEAR(zahl(s().P_Laenge), 3546, 10);
     // The logger's times run from 0,0 to 88,3 s, one sample every 0,1 s.
     EXPECT_NEAR(zahl(s().P_Aufgezeichnet), 88.35, 0.1);
     EXPECT_GT(zahl(s().P_Rundenzeit), 60);
     EXPECT_LT(zahl(s().P_Rundenzeit), 120);
-    // Seven corners, each with a straight after it, in riding order.
+    // At least the seven drawn corners (the recorded line's noise may split one), in riding order.
     QStringList kurven;
-    for (int z = 0; z < s().T_Abschnitte->rowCount(); ++z)
+    double vorher = -1;
+    for (int z = 0; z < s().T_Abschnitte->rowCount(); ++z) {
         if (s().T_Abschnitte->item(z, 0)->text().startsWith("Kurve")) kurven << s().T_Abschnitte->item(z, 0)->text();
-    EXPECT_EQ(kurven.size(), 7) << kurven.join(", ").toStdString();
+        const double ort = s().T_Abschnitte->item(z, 1)->text().toDouble();
+        EXPECT_GE(ort, vorher);
+        vorher = ort;
+    }
+    EXPECT_GE(kurven.size(), 7) << kurven.join(", ").toStdString();
     EXPECT_FALSE(s().CB_Runde->isEnabled()) << "one lap: nothing to pick";
     EXPECT_FALSE(s().PB_Diagramm->Bild().isNull());
     EXPECT_EQ(QString::fromStdString(gespeichert().Datei), Daten + "fenster_runde.csv");
 }
 
-TEST_F(StreckeFenster, AFileWithThreeLapsOffersThemTheFastestCompleteOnePreselected) {
+TEST_F(StreckeFenster, AFileWithFourLapsOffersThemTheFastestCompleteOnePreselected) {
     kurve();
     oeffnen();
-    laden("fenster_drei_runden.csv");
-    ASSERT_EQ(s().CB_Runde->count(), 3);
+    laden("fenster_runden.csv");
+    ASSERT_EQ(s().CB_Runde->count(), 4);
     EXPECT_TRUE(s().CB_Runde->isEnabled());
     EXPECT_EQ(s().CB_Runde->currentIndex(), 2);
     EXPECT_TRUE(s().CB_Runde->currentText().startsWith("Runde 3: 88,")) << s().CB_Runde->currentText().toStdString();
@@ -122,13 +128,13 @@ TEST_P(StreckeSchlechteDatei, KeepsTheLoadedLapAndNamesFileAndLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dateien, StreckeSchlechteDatei,
-                         ::testing::Values(SchlechteDatei{"fenster_schlecht.csv", "7"},
+                         ::testing::Values(SchlechteDatei{"fenster_schlecht.csv", "14"},
                                            SchlechteDatei{"fenster_gibt_es_nicht.csv", "kann nicht gelesen werden"}));
 
 TEST_F(StreckeFenster, TheFieldsAndTheLapAreKeptInFahrleistungIni) {
     kurve();
     oeffnen();
-    laden("fenster_drei_runden.csv");
+    laden("fenster_runden.csv");
     s().CB_Runde->setCurrentIndex(1);
     emit s().CB_Runde->activated(1);
     s().E_Schraeglage->setText("45");
@@ -137,7 +143,7 @@ TEST_F(StreckeFenster, TheFieldsAndTheLapAreKeptInFahrleistungIni) {
     EXPECT_FALSE(s().L_Feldmeldung->text().isEmpty());
     fenster->Strecke->close();
     const Rundenwahl w = gespeichert();
-    EXPECT_EQ(QString::fromStdString(w.Datei), Daten + "fenster_drei_runden.csv");
+    EXPECT_EQ(QString::fromStdString(w.Datei), Daten + "fenster_runden.csv");
     EXPECT_EQ(w.Runde, 2);
     EXPECT_EQ(w.Einstellungen, (Rundeneinstellungen{45, 1.2, 10}));
     TIniFile ini(datei("fahrleistung.ini").toStdString());

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "compare/vergleich.h"
+#include "fenster/hauptfenster.h"
 #include "finder/ritzelsuche.h"
 #include "strecke/strecke.h"
 #include "support/fenster_test.h"

@@ -96,7 +96,8 @@ def main():
         for t, lat, lon, kmh in eine:
             f.write(f"{t:.1f},{lat:.7f},{lon:.7f},{kmh:.1f},12\r\n")
     print("eine Runde:", round(zeit, 2), "s,", len(eine), "Zeilen")
-    # three laps: an out-lap from the middle of the lap, then a slower and a faster full lap
+    # four laps: an out-lap from the middle of the lap, a slower and a faster full lap, an in-lap
+    # ending half way round
     zeilen, t = [], 0.0
     raus, t = aufzeichnen(punkte[len(punkte) // 2:], 0.8, t0=t, rauschen=zufall)
     zeilen += [(1,) + z for z in raus]
@@ -104,14 +105,17 @@ def main():
     zeilen += [(2,) + z for z in langsam]
     schnell, t = aufzeichnen(punkte, 1.0, t0=t, rauschen=zufall)
     zeilen += [(3,) + z for z in schnell]
-    with open("fenster_drei_runden.csv", "w", newline="") as f:
+    rein, t = aufzeichnen(punkte, 0.8, anteil=0.5, t0=t, rauschen=zufall)
+    zeilen += [(4,) + z for z in rein]
+    with open("fenster_runden.csv", "w", newline="") as f:
         f.write("Zeit;Runde;Breite;Länge;km/h\n")
         for runde, t, lat, lon, kmh in zeilen:
-            f.write(f"{t:.1f};{runde};{lat:.7f};{lon:.7f};{kmh:.1f}\n".replace(".", ",").replace(",0;", ",0;"))
-    print("drei Runden:", round(langsam[-1][0] - langsam[0][0], 1), round(schnell[-1][0] - schnell[0][0], 1))
+            f.write(f"{t:.1f};{runde};{lat:.7f};{lon:.7f};{kmh:.1f}\n".replace(".", ","))
+    print("Runden 2 und 3:", round(schnell[0][0] - langsam[0][0], 1), round(rein[0][0] - schnell[0][0], 1))
+    # more lines that cannot be read than good ones: refused, naming line 14, the first bad one
     with open("fenster_schlecht.csv", "w", newline="") as f:
         f.write("Time (s),Latitude,Longitude\n")
         for i, (t, lat, lon, _) in enumerate(eine[:40]):
-            f.write(f"{t:.1f},{'abc' if i == 5 else f'{lat:.7f}'},{lon:.7f}\n")
+            f.write(f"{t:.1f},{'abc' if i >= 12 else f'{lat:.7f}'},{lon:.7f}\n")
 
 main()
