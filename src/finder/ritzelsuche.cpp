@@ -322,10 +322,21 @@ void TRitzelsuche::Suchen() {
     const bool kurve = Fahrleistungsdaten(fenster_).has_value();
     ui->CB_Gerade->setEnabled(kurve);
     ui->CB_Runde->setEnabled(kurve && Rundendaten(fenster_).has_value());
+    // Ranking every pair by a time needs no target: without one the pairs are ranked all the same.
+    const bool nachZeit = (ui->CB_Gerade->isEnabled() && ui->CB_Gerade->isChecked()) ||
+                          (ui->CB_Runde->isEnabled() && ui->CB_Runde->isChecked());
+    std::optional<std::string> ohneZiel;
     SuchEingabe eingabe;
     SuchErgebnis ergebnis;
     try {
-        eingabe = SuchEingabeLesen(t, regional);
+        try {
+            eingabe = SuchEingabeLesen(t, regional);
+        } catch (const KeinZiel& hinweis) {
+            if (!nachZeit) throw;
+            ohneZiel = hinweis.what();
+            t.Ziel = "0";
+            eingabe = SuchEingabeLesen(t, regional);
+        }
         ergebnis = RitzelSuchen(eingabe);
         grenzeMm_ = eingabe.grenzeMm;
     } catch (const KeinZiel& hinweis) {
@@ -339,7 +350,8 @@ void TRitzelsuche::Suchen() {
         meldung(QString::fromUtf8(fehler.what()), true);
         return;
     }
-    const Suchmeldung m = SuchmeldungFuer(eingabe, ergebnis, regional.dezimaltrenner);
+    Suchmeldung m = SuchmeldungFuer(eingabe, ergebnis, regional.dezimaltrenner);
+    if (ohneZiel) m = {*ohneZiel, false};
     meldung_ = m.text;
     meldungWarnung_ = m.warnung;
     RangfolgeStarten(eingabe);

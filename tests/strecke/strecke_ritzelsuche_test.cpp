@@ -107,6 +107,17 @@ TEST_F(StreckeRangfolge, EveryPairOfTheRangeComesFastestLapFirstWithTheWindowsLa
     EXPECT_EQ(t.rowCount(), 18);
 }
 
+TEST_F(StreckeRangfolge, WithoutATargetEveryPairIsRankedAllTheSame) {
+    ini(true, true);
+    suchen();
+    r().E_Aenderung->clear();
+    EXPECT_EQ(r().TB_Treffer->rowCount(), 0) << "no target, no order: nothing to show";
+    r().CB_Runde->setChecked(true);
+    fenster->Ritzelsuche->RangfolgeAbwarten();
+    EXPECT_EQ(r().TB_Treffer->rowCount(), 3 * 6);
+    EXPECT_TRUE(r().L_Meldung->text().startsWith("Ziel eingeben")) << r().L_Meldung->text().toStdString();
+}
+
 TEST_F(StreckeRangfolge, AStaleRankingIsDroppedWhileTheUserTypes) {
     ini(true, true);
     suchen();

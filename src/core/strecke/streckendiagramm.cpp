@@ -216,7 +216,7 @@ void StreckendiagrammZeichnen(Canvas& c, const Streckenlage& l, const Rundenerge
     };
     eintrag(ModellFarbe, "Tempo Modell");
     if (!aufgezeichnet.empty()) eintrag(AufzeichnungFarbe, "Tempo aufgezeichnet");
-    eintrag(Gangfarben[3], "Drehzahl in der Farbe des Gangs, Gangwechsel oben markiert");
+    eintrag(Gangfarben[3], "Drehzahl (Farbe: Gang; oben: Gangwechsel)");
 }
 
 void StreckenkarteZeichnen(Canvas& c, const Streckenlage& l, const Streckenlinie& linie, const Rundenergebnis& r) {

@@ -73,12 +73,16 @@ def tempo(punkte, faktor):
 def aufzeichnen(punkte, faktor, anteil=1.0, t0=0.0, rauschen=None):
     v, ds = tempo(punkte, faktor)
     zeilen, t, naechste = [], t0, t0
+    drift = [0.0, 0.0]
     ende = int(len(punkte) * anteil)
     for i in range(ende):
         if t >= naechste - 1e-9:
             x, y, _ = punkte[i]
             if rauschen:
-                x += rauschen.gauss(0, 0.3); y += rauschen.gauss(0, 0.3)
+                # GPS error drifts slowly: a random walk pulled back to zero, about 0,3 m
+                drift[0] = 0.99 * drift[0] + rauschen.gauss(0, 0.04)
+                drift[1] = 0.99 * drift[1] + rauschen.gauss(0, 0.04)
+                x += drift[0]; y += drift[1]
             lat = LAT0 + math.degrees(y / M)
             lon = LON0 + math.degrees(x / (N * math.cos(math.radians(LAT0))))
             zeilen.append((round(t, 1), lat, lon, v[i] * 3.6))
