@@ -94,7 +94,7 @@ TRitzelsuche::~TRitzelsuche() {
 void TRitzelsuche::SpaltenBreiten() {
     QTableWidget& t = *ui->TB_Treffer;
     if (t.columnCount() > static_cast<int>(Suchspaltenzahl)) {
-        const int breiten[] = {42, 58, 56, 78, 68, 56, 86, 88, 70, 66, 112};
+        const int breiten[] = {40, 56, 54, 74, 64, 52, 80, 84, 66, 62, 96};
         for (int i = 0; i < 11; ++i) t.setColumnWidth(i, breiten[i]);
     } else {
         const int breiten[] = {46, 64, 62, 84, 76, 60, 92, 94, 76, 72};
@@ -203,7 +203,9 @@ void TRitzelsuche::RangfolgeZeigen() {
     }
     ordnung_ = gewuenscht_;
     ZeilenFuellen(zeiten);
-    meldung(Text(meldung_) + QStringLiteral(" ") + Text(Ordnungszeile(ordnung_, treffer_.size())), meldungWarnung_);
+    // The search's count of nearest pairs no longer applies; a warning about the target does.
+    const QString ordnung = Text(Ordnungszeile(ordnung_, treffer_.size()));
+    meldung(meldungWarnung_ ? Text(meldung_) + QStringLiteral(" ") + ordnung : ordnung, meldungWarnung_);
 }
 
 void TRitzelsuche::RangfolgeAbwarten() {

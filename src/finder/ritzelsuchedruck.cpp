@@ -63,7 +63,7 @@ void TRitzelsuche::B_DruckenClick() {
         a.Spaltentitel.push_back(t.horizontalHeaderItem(t.columnCount() - 1)->text().toStdString());
     // Ranked by a time: the search's own line, then one line on the order.
     if (Ordnung() != Paarordnung::Ziel) {
-        a.Meldung = meldung_;
+        a.Meldung = meldungWarnung_ ? meldung_ : std::string();
         a.Ordnung = Ordnungszeile(Ordnung(), static_cast<std::size_t>(t.rowCount()));
     }
     const QTableWidget& tabelle = t;

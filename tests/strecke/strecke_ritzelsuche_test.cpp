@@ -115,7 +115,7 @@ TEST_F(StreckeRangfolge, WithoutATargetEveryPairIsRankedAllTheSame) {
     r().CB_Runde->setChecked(true);
     fenster->Ritzelsuche->RangfolgeAbwarten();
     EXPECT_EQ(r().TB_Treffer->rowCount(), 3 * 6);
-    EXPECT_TRUE(r().L_Meldung->text().startsWith("Ziel eingeben")) << r().L_Meldung->text().toStdString();
+    EXPECT_EQ(r().L_Meldung->text(), "Geordnet nach der Rundenzeit, die schnellste zuerst: alle 18 Paare des Suchbereichs.");
 }
 
 TEST_F(StreckeRangfolge, AStaleRankingIsDroppedWhileTheUserTypes) {
