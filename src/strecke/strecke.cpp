@@ -56,6 +56,9 @@ TStrecke::TStrecke(Fenster& fenster, QWidget* parent)
     const int breiten[] = {70, 52, 46, 40, 56};
     for (int s = 0; s < 5; ++s) t.setColumnWidth(s, breiten[s]);
     t.horizontalHeader()->setStretchLastSection(true);
+    ui->PB_Diagramm->setAccessibleDescription(
+        QStringLiteral("Tempo des Modells, aufgezeichnetes Tempo und Drehzahl in der Farbe des Gangs über der Strecke"));
+    ui->PB_Karte->setAccessibleDescription(QStringLiteral("Die Strecke von oben, Norden oben, die Kurven nummeriert"));
 
     using plattform::Ereignis;
     Ereignis(ui->B_Laden, &QPushButton::clicked, this, &TStrecke::B_LadenClick);

@@ -5,12 +5,15 @@
 // perimeter less 2 R tan(phi/2) - R phi at each corner), recorded in 88,3 s.
 #include <QFile>
 #include <QSettings>
+#include <QPrinter>
 #include <QTest>
 
 #include "core/storage/inifile.h"
 #include "core/strecke/rundenini.h"
 #include "strecke/strecke.h"
+#include "platform/drucker.h"
 #include "support/fenster_test.h"
+#include "support/pdf_seite.h"
 #include "ui_strecke.h"
 
 namespace tarvolin::test {
@@ -176,6 +179,29 @@ TEST_F(StreckeFenster, FollowsTheMainWindowAndAsksForACurve) {
     QTest::keyClicks(ui().Edit5, "30");
     EXPECT_GT(zahl(s().P_Rundenzeit), QString(vorher).replace(',', '.').toDouble());
     EXPECT_TRUE(s().L_Aufbau->text().contains("Kettenrad 30")) << s().L_Aufbau->text().toStdString();
+}
+
+TEST_F(StreckeFenster, ThePrintedPageCarriesLapResultsAndTable) {
+    kurve();
+    oeffnen();
+    laden("fenster_runde.csv");
+    const QString zeit = s().P_Rundenzeit->text();
+    const QString pdf = datei("strecke.pdf");
+    const plattform::Druckerwahl wahl = plattform::PdfDrucker(pdf, 300);
+    const QPoint rand = wahl.drucker->pageLayout().paintRectPixels(300).topLeft();
+    desktop.druckAntworten.push_back(wahl);
+    QTest::mouseClick(s().B_Drucken, Qt::LeftButton);
+    const auto seite = PdfTextLesen(pdf);
+    ASSERT_TRUE(seite);
+    EXPECT_EQ(seite->seiten, 1);
+    const TextOrt erwartet[] = {
+        {"15.12.2026", {200, 300}},
+        {"Datei: fenster_runde.csv", {200, 480}},
+        {"Rundenzeit (s):", {200, 705}},
+        {zeit, {1300, 705}},
+        {"Abschnitt", {1000, 2030}},
+    };
+    TexteAnIhrenOrten(*seite, rand, erwartet);
 }
 
 TEST_F(StreckeFenster, HelpStatesTheModel) {
