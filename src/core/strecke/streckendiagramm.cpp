@@ -201,7 +201,8 @@ void StreckendiagrammZeichnen(Canvas& c, const Streckenlage& l, const Rundenerge
         const std::string t = IntToStr(std::llround(d));
         c.TextOut(l.rechts + l.marke + 2, y - l.zeile / 2, t);
     }
-    c.TextOut(l.rechts - Breite("U/min", l.zeichen) / 2, l.oben - l.zeile * 2, "U/min");
+    // above the right scale's numbers, clear of the legend
+    c.TextOut(l.rechts + l.marke + 2, l.oben - l.zeile * 2, "U/min");
 
     // legend above the box
     int lx = l.links + 2 * l.zeichen;
@@ -212,11 +213,11 @@ void StreckendiagrammZeichnen(Canvas& c, const Streckenlage& l, const Rundenerge
         c.LineTo(lx + 3 * l.zeichen, ly + l.zeile / 2);
         c.StiftFarbe(farben::Schwarz);
         c.TextOut(lx + 4 * l.zeichen, ly, text);
-        lx += 4 * l.zeichen + Breite(text, l.zeichen) + 2 * l.zeichen;
+        lx += 4 * l.zeichen + Breite(text, l.zeichen) + l.zeichen;
     };
     eintrag(ModellFarbe, "Tempo Modell");
-    if (!aufgezeichnet.empty()) eintrag(AufzeichnungFarbe, "Tempo aufgezeichnet");
-    eintrag(Gangfarben[3], "Drehzahl (Farbe: Gang; oben: Gangwechsel)");
+    if (!aufgezeichnet.empty()) eintrag(AufzeichnungFarbe, "aufgezeichnet");
+    eintrag(Gangfarben[3], "Drehzahl, Farbe = Gang");
 }
 
 void StreckenkarteZeichnen(Canvas& c, const Streckenlage& l, const Streckenlinie& linie, const Rundenergebnis& r) {
