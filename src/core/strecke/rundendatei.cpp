@@ -207,7 +207,7 @@ std::variant<GeleseneRunden, std::string> TextLesen(const std::vector<std::strin
             }
     if (!kopf)
         return std::string("Keine Kopfzeile mit Breite und Länge gefunden (erwartet z. B. „Latitude“ und „Longitude“).");
-    const char dezimal = kopf->trenner == ',' ? '.' : ',';
+    const char dezimal = ',';  // a point is read as well; with commas between fields only a quoted field holds one
     Sammler sammler;
     std::vector<Gruppe> gruppen;
     std::size_t gute = 0;
@@ -285,10 +285,26 @@ std::variant<GeleseneRunden, std::string> GpxLesen(std::string_view inhalt) {
     const bool mitTrk = inhalt.find("<trkpt") != std::string_view::npos;
     const std::string_view punktTag = mitTrk ? "<trkpt" : "<rtept";
     const std::string_view gruppenTag = mitTrk ? "<trkseg" : "<rte";
+    const std::string schluss = "</" + std::string(punktTag.substr(1)) + ">";
+    // Each tag's next place from a position on, remembered so that a large file is read once.
+    struct Suche {
+        std::string_view tag;
+        std::size_t ab = 0, fund = std::string_view::npos;
+        bool gesucht = false;
+    };
+    Suche punkte{punktTag}, gruppen_{gruppenTag}, schluesse{schluss};
+    const auto naechste = [&](Suche& s, std::size_t ab) {
+        if (!s.gesucht || ab < s.ab || (s.fund != std::string_view::npos && ab > s.fund)) {
+            s.fund = inhalt.find(s.tag, ab);
+            s.ab = ab;
+            s.gesucht = true;
+        }
+        return s.fund;
+    };
     bool neueGruppe = true;
     while (true) {
-        const std::size_t p = inhalt.find(punktTag, pos);
-        const std::size_t s = inhalt.find(gruppenTag, pos);
+        const std::size_t p = naechste(punkte, pos);
+        const std::size_t s = naechste(gruppen_, pos);
         if (s != std::string_view::npos && (p == std::string_view::npos || s < p)) {
             // "<rte" also starts "<rtept": only a real segment start counts
             const char nach = s + gruppenTag.size() < inhalt.size() ? inhalt[s + gruppenTag.size()] : '>';
@@ -307,9 +323,8 @@ std::variant<GeleseneRunden, std::string> GpxLesen(std::string_view inhalt) {
         std::size_t ende = tagEnde + 1;
         std::string_view koerper;
         if (tag.size() < 2 || tag[tag.size() - 2] != '/') {
-            const std::string schluss = "</" + std::string(punktTag.substr(1)) + ">";
-            const std::size_t z = inhalt.find(schluss, tagEnde);
-            const std::size_t naechster = inhalt.find(punktTag, tagEnde);
+            const std::size_t z = naechste(schluesse, tagEnde);
+            const std::size_t naechster = naechste(punkte, tagEnde);
             const std::size_t bis = std::min(z, naechster);
             koerper = inhalt.substr(tagEnde + 1, bis == std::string_view::npos ? std::string_view::npos : bis - tagEnde - 1);
             ende = z != std::string_view::npos && z <= naechster ? z + schluss.size() : bis;

@@ -236,7 +236,8 @@ Rundenergebnis RundeFahren(const Fahrmodell& modell, const Streckenlinie& linie,
 
 std::vector<RundenPlatz> RundenRangfolge(const Fahrleistungseingabe& basis, const Aufbau& aufbau,
                                          const Streckenlinie& linie, const Rundeneinstellungen& e, int ritzelVon,
-                                         int ritzelBis, int kettenradVon, int kettenradBis) {
+                                         int ritzelBis, int kettenradVon, int kettenradBis,
+                                         const std::function<bool()>& weiter) {
     std::vector<RundenPlatz> plaetze;
     const bool fahrbar = Fahrbar(linie);
     Huelle h;
@@ -245,6 +246,7 @@ std::vector<RundenPlatz> RundenRangfolge(const Fahrleistungseingabe& basis, cons
     Fahrleistungseingabe eingabe = basis;
     for (int r = ritzelVon; r <= ritzelBis; ++r)
         for (int k = kettenradVon; k <= kettenradBis; ++k) {
+            if (weiter && !weiter()) return {};
             RundenPlatz p{r, k, std::nullopt};
             a.Ritzel = Ganzzahlfeld(std::to_string(r));
             a.Kettenrad = Ganzzahlfeld(std::to_string(k));

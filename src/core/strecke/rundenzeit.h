@@ -28,6 +28,7 @@
 // rev-limit speed asks for a shorter one, in teeth: one at the front or round(Kettenrad / Ritzel)
 // at the rear; and the slowest corner taken in first gear is named with its engine speed
 // (rounded to 100 U/min).
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -92,9 +93,11 @@ struct RundenPlatz {
 };
 
 // Every pair of the ranges, the fastest lap first; ties keep the smaller front, then the smaller
-// rear sprocket first; pairs without a time come last.
+// rear sprocket first; pairs without a time come last. `weiter`, where given, is asked before each
+// pair (from the thread that runs the ranking): false stops it, and the answer is empty.
 std::vector<RundenPlatz> RundenRangfolge(const Fahrleistungseingabe& basis, const Aufbau& aufbau,
                                          const Streckenlinie& linie, const Rundeneinstellungen& e, int ritzelVon,
-                                         int ritzelBis, int kettenradVon, int kettenradBis);
+                                         int ritzelBis, int kettenradVon, int kettenradBis,
+                                         const std::function<bool()>& weiter = {});
 
 }  // namespace tarvolin

@@ -137,4 +137,19 @@ Streckenlinie LinieAusPunkten(const std::vector<Ebenenpunkt>& punkte, double gla
     return linie;
 }
 
+std::vector<double> PunkteAufLinie(const std::vector<Ebenenpunkt>& punkte, const Streckenlinie& linie) {
+    std::vector<double> aus;
+    if (linie.Punkte.empty() || punkte.empty()) return aus;
+    aus.reserve(punkte.size());
+    double s = 0;
+    for (std::size_t i = 0; i < punkte.size(); ++i) {
+        if (i > 0 && std::isfinite(punkte[i].Ost) && std::isfinite(punkte[i].Nord)) s += Abstand(punkte[i - 1], punkte[i]);
+        aus.push_back(s);
+    }
+    const double rund = s + Abstand(punkte.back(), punkte.front());
+    const double mass = rund > 0 && std::isfinite(rund) ? linie.Laenge / rund : 0;
+    for (double& a : aus) a *= mass;
+    return aus;
+}
+
 }  // namespace tarvolin

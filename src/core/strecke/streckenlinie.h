@@ -32,4 +32,9 @@ struct Streckenlinie {
 // radius R to about R sin(s/R) / (s/R) for s = `glaettung`. Too short a line gives no points.
 Streckenlinie LinieAusPunkten(const std::vector<Ebenenpunkt>& punkte, double glaettung);
 
+// Where each of the points lies on the line made from them (m from its start): the distance along
+// the points' own closed polyline, scaled to the line's length (for the recorded speed over the
+// line's metres). Empty when the line has no points.
+std::vector<double> PunkteAufLinie(const std::vector<Ebenenpunkt>& punkte, const Streckenlinie& linie);
+
 }  // namespace tarvolin

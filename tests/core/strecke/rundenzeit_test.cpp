@@ -189,7 +189,7 @@ TEST(Rundenzeit, ZuSchwachKommtNichtHerum) {
 
 // The main window's built-in 600 cc set-up on the ellipse: every pair of a small range, the fastest
 // first, each pair's time that of its own lap; a drive without circumference gives no times and
-// keeps the pairs in their order.
+// keeps the pairs in their order; a ranking told to stop gives nothing.
 TEST(Rundenzeit, RangfolgeSchnellsteZuerst) {
     Fahrleistungseingabe basis;
     basis.Kurve.Punkte = {{3000, 40}, {6000, 50}, {9000, 60}, {11000, 66}, {13000, 62}, {14000, 56}};
@@ -219,6 +219,10 @@ TEST(Rundenzeit, RangfolgeSchnellsteZuerst) {
         EXPECT_DOUBLE_EQ(*plaetze[i].Zeit, RundeFahren(ModellAus(e), linie, {}).Rundenzeit);
     }
     EXPECT_LT(*plaetze.front().Zeit, *plaetze.back().Zeit);
+
+    int gefragt = 0;
+    EXPECT_TRUE(RundenRangfolge(basis, a, linie, {}, 14, 16, 36, 44, [&] { return ++gefragt < 5; }).empty());
+    EXPECT_EQ(gefragt, 5);
 
     a.Umfang = Ganzzahlfeld("");
     const auto ohne = RundenRangfolge(basis, a, linie, {}, 14, 15, 40, 41);

@@ -85,6 +85,18 @@ TEST(Streckenlinie, GlaettungKuerztDieEcken) {
     EXPECT_NEAR(l.Kruemmung[l.Punkte.size() / 8], 0, 1e-9);
 }
 
+// The square's corners at 0, 100, 200 and 300 m; with smoothing the line is shorter and the
+// corners move in proportion.
+TEST(Streckenlinie, PunkteAufDerLinie) {
+    const std::vector<Ebenenpunkt> q{{0, 0}, {100, 0}, {100, 100}, {0, 100}};
+    const std::vector<double> ohne = PunkteAufLinie(q, LinieAusPunkten(q, 0));
+    ASSERT_EQ(ohne.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_NEAR(ohne[i], 100.0 * static_cast<double>(i), 1e-9);
+    const Streckenlinie glatt = LinieAusPunkten(q, 10);
+    EXPECT_NEAR(PunkteAufLinie(q, glatt)[2], glatt.Laenge / 2, 1e-9);
+    EXPECT_TRUE(PunkteAufLinie(q, Streckenlinie{}).empty());
+}
+
 TEST(Streckenlinie, ZuKurzeLinieHatKeinePunkte) {
     EXPECT_TRUE(LinieAusPunkten({{0, 0}, {0.5, 0}}, 10).Punkte.empty());
     EXPECT_TRUE(LinieAusPunkten({{1, 1}, {1, 1}, {1, 1}}, 10).Punkte.empty());
