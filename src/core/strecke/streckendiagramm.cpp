@@ -84,16 +84,11 @@ std::vector<Tempopunkt> AufgezeichnetesTempo(const Runde& runde, const Streckenl
     const auto& p = runde.Punkte;
     if (p.size() < 2 || std::none_of(p.begin(), p.end(), [](const Rundenpunkt& q) { return q.Tempo.has_value(); }))
         return {};
-    const std::vector<Ebenenpunkt> eben = AufEbene(p);
-    std::vector<double> weg(eben.size(), 0.0);
-    for (std::size_t i = 1; i < eben.size(); ++i)
-        weg[i] = weg[i - 1] + std::hypot(eben[i].Ost - eben[i - 1].Ost, eben[i].Nord - eben[i - 1].Nord);
-    const double rund = weg.back() + std::hypot(eben.front().Ost - eben.back().Ost, eben.front().Nord - eben.back().Nord);
-    if (!(rund > 0)) return {};
-    const double faktor = linie.Laenge / rund;
+    const std::vector<double> weg = PunkteAufLinie(AufEbene(p), linie);
+    if (weg.size() != p.size()) return {};
     std::vector<Tempopunkt> ergebnis;
     for (std::size_t i = 0; i < p.size(); ++i)
-        if (p[i].Tempo) ergebnis.push_back({weg[i] * faktor, *p[i].Tempo});
+        if (p[i].Tempo) ergebnis.push_back({weg[i], *p[i].Tempo});
     return ergebnis;
 }
 

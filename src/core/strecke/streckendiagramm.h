@@ -32,8 +32,8 @@ struct Tempopunkt {
     double Tempo = 0;  // m/s as recorded
 };
 
-// The recorded speeds placed along the line: each point at its share of the lap's length on the
-// plane, scaled to the line's length; nothing when the lap has no speeds.
+// The recorded speeds placed along the line, each point where PunkteAufLinie puts it; nothing when
+// the lap has no speeds.
 std::vector<Tempopunkt> AufgezeichnetesTempo(const Runde& runde, const Streckenlinie& linie);
 
 void StreckendiagrammZeichnen(Canvas& canvas, const Streckenlage& lage, const Rundenergebnis& ergebnis,
