@@ -7,6 +7,7 @@
 #include "fahrleistung/fahrleistung.h"
 #include "finder/ritzelsuche.h"
 #include "race/pistora.h"
+#include "strecke/strecke.h"
 #include "race/racehelp.h"
 #include "tools/metrzoll.h"
 #include "tools/info.h"
@@ -33,6 +34,7 @@ Fenster::Fenster() = default;
 
 Fenster::~Fenster() {
     // The main window goes last: its destruction saves the settings.
+    Strecke.reset();
     Fahrleistung.reset();
     Vergleich.reset();
     Ritzelsuche.reset();
@@ -65,4 +67,5 @@ void Fenster::erzeugen() {
     Vorbereiten(Vergleich, *this);
     Vorbereiten(Ritzelsuche, *this);
     Vorbereiten(Fahrleistung, *this);
+    Vorbereiten(Strecke, *this);
 }

@@ -14,6 +14,7 @@
 #include "core/numeric/konvertierung.h"
 #include "core/version.h"
 #include "fahrleistung/fahrleistung.h"
+#include "strecke/strecke.h"
 #include "platform/fenstereinrichtung.h"
 #include "finder/ritzelsuche.h"
 #include "platform/rahmenstil.h"
@@ -115,6 +116,7 @@ void TForm1::verbinden() {
     Ereignis(ui->Vergleich1, &QAction::triggered, this, &TForm1::Vergleich1Click);
     Ereignis(ui->Ritzelsuche1, &QAction::triggered, this, &TForm1::Ritzelsuche1Click);
     Ereignis(ui->Fahrleistung1, &QAction::triggered, this, &TForm1::Fahrleistung1Click);
+    Ereignis(ui->Strecke1, &QAction::triggered, this, &TForm1::Strecke1Click);
     Ereignis(ui->HilfeHinweise1, &QAction::triggered, this, &TForm1::HilfeHinweise1Click);
     Ereignis(ui->Info1, &QAction::triggered, this, &TForm1::Info1Click);
 }
@@ -198,6 +200,7 @@ void TForm1::Fahrleistung1Click() {
     f.raise();
     f.activateWindow();
 }
+void TForm1::Strecke1Click() { fenster_.Strecke->Zeigen(); }
 
 Hauptfenster& TForm1::Anbindung() { return *anbindung_; }
 

@@ -52,6 +52,7 @@ public:
     void Vergleich1Click();
     void Ritzelsuche1Click();
     void Fahrleistung1Click();
+    void Strecke1Click();
     void HilfeHinweise1Click();
     void Anleitung1Click();  // the German user guide, opened by the desktop
     void Info1Click();

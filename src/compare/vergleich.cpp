@@ -17,6 +17,9 @@
 #include "core/fahrleistung/fahrleistungsvergleich.h"
 #include "fahrleistung/fahrleistung.h"
 #include "fahrleistung/fahrleistungsdaten.h"
+#include "core/strecke/rundenvergleich.h"
+#include "strecke/rundendaten.h"
+#include "strecke/strecke.h"
 #include "core/compare/vergleichsdiagramm.h"
 #include "core/storage/datensatz.h"
 #include "platform/begleiter.h"
@@ -209,10 +212,16 @@ void TVergleich::FahrleistungGeaendert() {
 }
 
 void TVergleich::FahrleistungVerbinden() {
-    if (fahrleistungVerbunden_ || !fenster_.Fahrleistung) return;
-    plattform::Ereignis(fenster_.Fahrleistung.get(), &TFahrleistung::EinstellungenGelesen, this,
-                        &TVergleich::FahrleistungGeaendert);
-    fahrleistungVerbunden_ = true;
+    if (!fahrleistungVerbunden_ && fenster_.Fahrleistung) {
+        plattform::Ereignis(fenster_.Fahrleistung.get(), &TFahrleistung::EinstellungenGelesen, this,
+                            &TVergleich::FahrleistungGeaendert);
+        fahrleistungVerbunden_ = true;
+    }
+    // The lap time follows the lap window's lap and fields as well.
+    if (!rundeVerbunden_ && fenster_.Strecke) {
+        plattform::Ereignis(fenster_.Strecke.get(), &TStrecke::RundeGeaendert, this, &TVergleich::FahrleistungGeaendert);
+        rundeVerbunden_ = true;
+    }
 }
 
 void TVergleich::FahrleistungZeigen() {
@@ -237,10 +246,15 @@ void TVergleich::FahrleistungZeigen() {
     // without B its cells stay empty, as in the table above.
     std::vector<FahrleistungsVergleichszeile> zeilen =
         FahrleistungVergleichen(basis, a.value_or(Antrieb{}), b, trenner);
+    if (const std::optional<Streckenrunde> runde = Rundendaten(fenster_))
+        zeilen.push_back(RundenzeitVergleichen(basis, a.value_or(Antrieb{}), b, *runde->Linie, runde->Einstellungen, trenner));
     for (FahrleistungsVergleichszeile& z : zeilen) {
         if (!eingabe_.B) z.B = z.Differenz = "";
     }
     t->setRowCount(static_cast<int>(zeilen.size()));
+    // Every row in view: a sixth row (the lap time) makes the rows lower.
+    t->verticalHeader()->setDefaultSectionSize(
+        std::min(20, (t->height() - t->horizontalHeader()->sizeHint().height() - 2) / std::max(1, t->rowCount())));
     for (int z = 0; z < t->rowCount(); ++z) {
         const FahrleistungsVergleichszeile& zeile = zeilen[static_cast<std::size_t>(z)];
         const std::string* zellen[] = {&zeile.Titel, &zeile.A, &zeile.B, &zeile.Differenz};

@@ -66,5 +66,6 @@ private:
     std::string dateiPfadA_;  // the file A came from, empty when none
     tarvolin::Aufbau aufbauA_;  // the main window's set-up A was read from
     bool fahrleistungVerbunden_ = false;
+    bool rundeVerbunden_ = false;
     std::optional<tarvolin::VergleichsErgebnis> ergebnis_;  // what the table and chart show
 };

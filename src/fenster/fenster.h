@@ -17,6 +17,7 @@ class TForm10;
 class TVergleich;
 class TRitzelsuche;
 class TFahrleistung;
+class TStrecke;
 class Hauptfenster;
 
 // A window made on first access, ready as if made at start (its settings loaded, the desktop's
@@ -63,4 +64,5 @@ struct Fenster {
     BeiBedarf<TVergleich> Vergleich;      // the comparison of two set-ups
     BeiBedarf<TRitzelsuche> Ritzelsuche;  // the sprocket finder
     BeiBedarf<TFahrleistung> Fahrleistung;  // riding performance from the torque curve
+    BeiBedarf<TStrecke> Strecke;  // the lap time on the rider's own track
 };

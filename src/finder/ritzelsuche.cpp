@@ -4,6 +4,7 @@
 
 #include <QHeaderView>
 #include <QShowEvent>
+#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <numeric>
 
@@ -22,6 +23,8 @@
 #include "platform/knopfbilder.h"
 #include "platform/regional.h"
 #include "platform/steuerelemente.h"
+#include "strecke/rundendaten.h"
+#include "strecke/strecke.h"
 #include "ui_ritzelsuche.h"
 #include "ui_zirkola.h"
 
@@ -57,8 +60,9 @@ TRitzelsuche::TRitzelsuche(Fenster& fenster, QWidget* parent)
     // Twelve rows fit without scrolling.
     tabelle.verticalHeader()->setDefaultSectionSize(22);
     tabelle.horizontalHeader()->setStretchLastSection(true);
-    const int breiten[] = {46, 64, 62, 84, 76, 60, 92, 94, 76, 72};
-    for (int i = 0; i < 10; ++i) tabelle.setColumnWidth(i, breiten[i]);
+    // Every column in view: the widths follow the number of columns.
+    tabelle.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SpaltenBreiten();
     SpaltentitelSetzen();
 
     using plattform::Ereignis;
@@ -68,7 +72,9 @@ TRitzelsuche::TRitzelsuche(Fenster& fenster, QWidget* parent)
                             ui->E_RitzelListe, ui->E_KettenradListe, ui->E_Reisetempo})
         Ereignis(feld, &QLineEdit::textChanged, this, &TRitzelsuche::EingabeChange);
     Ereignis(ui->CB_KetteBehalten, &QCheckBox::toggled, this, &TRitzelsuche::EingabeChange);
-    Ereignis(ui->CB_Gerade, &QCheckBox::toggled, this, &TRitzelsuche::EingabeChange);
+    Ereignis(ui->CB_Gerade, &QCheckBox::toggled, this, &TRitzelsuche::CB_GeradeClick);
+    Ereignis(ui->CB_Runde, &QCheckBox::toggled, this, &TRitzelsuche::CB_RundeClick);
+    Ereignis(&rangfolge_, &QFutureWatcher<std::vector<PaarZeit>>::finished, this, &TRitzelsuche::RangfolgeZeigen);
     Ereignis(ui->E_Aenderung, &QLineEdit::textChanged, this, &TRitzelsuche::E_AenderungChange);
     Ereignis(ui->E_Vmax, &QLineEdit::textChanged, this, &TRitzelsuche::E_VmaxChange);
     Ereignis(ui->RB_Aenderung, &QRadioButton::toggled, this, &TRitzelsuche::EingabeChange);
@@ -99,7 +105,22 @@ TRitzelsuche::TRitzelsuche(Fenster& fenster, QWidget* parent)
     plattform::InnengroesseBehalten(*this);
 }
 
-TRitzelsuche::~TRitzelsuche() = default;
+TRitzelsuche::~TRitzelsuche() {
+    // A ranking under way reads nothing of the window, but its result has no place to go.
+    if (abbruch_) *abbruch_ = true;
+    rangfolge_.waitForFinished();
+}
+
+void TRitzelsuche::SpaltenBreiten() {
+    QTableWidget& t = *ui->TB_Treffer;
+    if (t.columnCount() > static_cast<int>(Suchspaltenzahl)) {
+        const int breiten[] = {40, 56, 54, 74, 64, 52, 80, 84, 66, 62, 96};
+        for (int i = 0; i < 11; ++i) t.setColumnWidth(i, breiten[i]);
+    } else {
+        const int breiten[] = {46, 64, 62, 84, 76, 60, 92, 94, 76, 72};
+        for (int i = 0; i < 10; ++i) t.setColumnWidth(i, breiten[i]);
+    }
+}
 
 void TRitzelsuche::Zeigen() {
     setModal(false);
@@ -119,48 +140,97 @@ void TRitzelsuche::showEvent(QShowEvent* event) {
 void TRitzelsuche::SpaltentitelSetzen() {
     QStringList titel;
     for (const std::string& t : Suchspaltentitel(Text(ui->E_Reisetempo))) titel << Text(t);
-    if (ui->TB_Treffer->columnCount() > static_cast<int>(Suchspaltenzahl)) titel << QStringLiteral("Gerade (s)");
+    if (ui->TB_Treffer->columnCount() > static_cast<int>(Suchspaltenzahl))
+        titel << (ordnung_ == Paarordnung::Runde ? QStringLiteral("Runde (s)") : QStringLiteral("Gerade (s)"));
     ui->TB_Treffer->setHorizontalHeaderLabels(titel);
 }
 
 void TRitzelsuche::FahrleistungVerbinden() {
-    if (fahrleistungVerbunden_ || !fenster_.Fahrleistung) return;
-    plattform::Ereignis(fenster_.Fahrleistung.get(), &TFahrleistung::EinstellungenGelesen, this,
-                        &TRitzelsuche::FahrleistungGeaendert);
-    fahrleistungVerbunden_ = true;
+    if (!fahrleistungVerbunden_ && fenster_.Fahrleistung) {
+        plattform::Ereignis(fenster_.Fahrleistung.get(), &TFahrleistung::EinstellungenGelesen, this,
+                            &TRitzelsuche::FahrleistungGeaendert);
+        fahrleistungVerbunden_ = true;
+    }
+    if (!rundeVerbunden_ && fenster_.Strecke) {
+        plattform::Ereignis(fenster_.Strecke.get(), &TStrecke::RundeGeaendert, this, &TRitzelsuche::RundeGeaendert);
+        rundeVerbunden_ = true;
+    }
 }
 
 void TRitzelsuche::FahrleistungGeaendert() {
     if (isVisible() && !fuellen_) Suchen();
 }
 
-std::vector<std::optional<double>> TRitzelsuche::NachGeradeOrdnen() {
+void TRitzelsuche::RundeGeaendert() {
+    if (isVisible() && !fuellen_) Suchen();
+}
+
+// The two orders exclude each other: ticking one unticks the other.
+void TRitzelsuche::CB_GeradeClick() {
+    if (ui->CB_Gerade->isChecked()) {
+        const QSignalBlocker still(ui->CB_Runde);
+        ui->CB_Runde->setChecked(false);
+    }
+    EingabeChange();
+}
+
+void TRitzelsuche::CB_RundeClick() {
+    if (ui->CB_Runde->isChecked()) {
+        const QSignalBlocker still(ui->CB_Gerade);
+        ui->CB_Gerade->setChecked(false);
+    }
+    EingabeChange();
+}
+
+void TRitzelsuche::RangfolgeStarten(const SuchEingabe& eingabe) {
     FahrleistungVerbinden();
     const std::optional<Fahrleistungseinstellungen> daten = Fahrleistungsdaten(fenster_);
+    const std::optional<Streckenrunde> runde = daten ? Rundendaten(fenster_) : std::nullopt;
     ui->CB_Gerade->setEnabled(daten.has_value());
     ui->CB_Gerade->setToolTip(daten ? QStringLiteral("Nach der Zeit auf der Geraden aus dem Fenster „Fahrleistung“")
                                     : QStringLiteral("Erst im Fenster „Fahrleistung“ eine Drehmomentkurve eingeben"));
-    if (!daten || !ui->CB_Gerade->isChecked() || !fenster_.Haupt || treffer_.empty()) return {};
+    ui->CB_Runde->setEnabled(runde.has_value());
+    ui->CB_Runde->setToolTip(runde ? QStringLiteral("Nach der Rundenzeit aus dem Fenster „Strecke“")
+                                   : QStringLiteral("Erst im Fenster „Strecke“ eine Runde laden und im Fenster "
+                                                    "„Fahrleistung“ eine Drehmomentkurve eingeben"));
+    gewuenscht_ = runde && ui->CB_Runde->isChecked()     ? Paarordnung::Runde
+                  : daten && ui->CB_Gerade->isChecked() ? Paarordnung::Gerade
+                                                        : Paarordnung::Ziel;
+    if (gewuenscht_ == Paarordnung::Ziel || !fenster_.Haupt) return;
+    abbruch_ = std::make_shared<std::atomic<bool>>(false);
     const Fahrleistungseingabe basis = Fahrleistungsbasis(*daten);
     const Aufbau aufbau = fenster_.Haupt->AktuellerAufbau();
+    const Paarordnung ordnung = gewuenscht_;
+    const std::shared_ptr<const Streckenlinie> linie = runde ? runde->Linie : nullptr;
+    const Rundeneinstellungen e = runde ? runde->Einstellungen : Rundeneinstellungen{};
+    rangfolge_.setFuture(QtConcurrent::run([eingabe, ordnung, basis, aufbau, linie, e, abbruch = abbruch_] {
+        return PaareNachZeit(eingabe, ordnung, basis, aufbau, linie.get(), e, [&abbruch] { return abbruch->load(); });
+    }));
+    meldung(Text(meldung_) + QStringLiteral(" Die Paare werden nach der Zeit geordnet …"), meldungWarnung_);
+}
+
+void TRitzelsuche::RangfolgeZeigen() {
+    if (!abbruch_ || *abbruch_ || gewuenscht_ == Paarordnung::Ziel) return;
+    if (!rangfolge_.future().isValid() || !rangfolge_.isFinished() || rangfolge_.future().resultCount() == 0) return;
+    // shown once: a later finished signal of the same ranking finds it stale
+    *abbruch_ = true;
+    const std::vector<PaarZeit> paare = rangfolge_.result();
     std::vector<std::optional<double>> zeiten;
-    for (const tarvolin::Treffer& t : treffer_)
-        zeiten.push_back(GeradenRangfolge(basis, aufbau, t.ritzel, t.ritzel, t.kettenrad, t.kettenrad).front().Zeit);
-    // Fastest first; equal times and pairs without a time keep the order of the search.
-    std::vector<std::size_t> folge(treffer_.size());
-    std::iota(folge.begin(), folge.end(), std::size_t{0});
-    std::stable_sort(folge.begin(), folge.end(), [&](std::size_t a, std::size_t b) {
-        if (!zeiten[b]) return zeiten[a].has_value();
-        return zeiten[a] && *zeiten[a] < *zeiten[b];
-    });
-    std::vector<tarvolin::Treffer> geordnet;
-    std::vector<std::optional<double>> geordneteZeiten;
-    for (std::size_t i : folge) {
-        geordnet.push_back(treffer_[i]);
-        geordneteZeiten.push_back(zeiten[i]);
+    treffer_.clear();
+    for (const PaarZeit& p : paare) {
+        treffer_.push_back(p.Paar);
+        zeiten.push_back(p.Zeit);
     }
-    treffer_ = std::move(geordnet);
-    return geordneteZeiten;
+    ordnung_ = gewuenscht_;
+    ZeilenFuellen(zeiten);
+    // The search's count of nearest pairs no longer applies; a warning about the target does.
+    const QString ordnung = Text(Ordnungszeile(ordnung_, treffer_.size()));
+    meldung(meldungWarnung_ ? Text(meldung_) + QStringLiteral(" ") + ordnung : ordnung, meldungWarnung_);
+}
+
+void TRitzelsuche::RangfolgeAbwarten() {
+    rangfolge_.waitForFinished();
+    RangfolgeZeigen();
 }
 
 void TRitzelsuche::AntriebUebernehmen() {
@@ -261,39 +331,69 @@ void TRitzelsuche::Suchen() {
     t.KetteBehalten = ui->CB_KetteBehalten->isChecked();
     t.Reisetempo = Text(ui->E_Reisetempo);
 
-    QTableWidget& tabelle = *ui->TB_Treffer;
-    tabelle.setColumnCount(static_cast<int>(Suchspaltenzahl));
-    SpaltentitelSetzen();
-    treffer_.clear();
-    tabelle.setRowCount(0);
-    // The option follows the curve even while the input is half typed.
-    ui->CB_Gerade->setEnabled(Fahrleistungsdaten(fenster_).has_value());
+    // A ranking under way belongs to the input as it was.
+    if (abbruch_) *abbruch_ = true;
+    gewuenscht_ = Paarordnung::Ziel;
+    const auto leeren = [this] {
+        treffer_.clear();
+        ordnung_ = Paarordnung::Ziel;
+        ZeilenFuellen({});
+    };
+    // The options follow the curve and the lap even while the input is half typed.
+    const bool kurve = Fahrleistungsdaten(fenster_).has_value();
+    ui->CB_Gerade->setEnabled(kurve);
+    ui->CB_Runde->setEnabled(kurve && Rundendaten(fenster_).has_value());
+    // Ranking every pair by a time needs no target: without one the pairs are ranked all the same.
+    const bool nachZeit = (ui->CB_Gerade->isEnabled() && ui->CB_Gerade->isChecked()) ||
+                          (ui->CB_Runde->isEnabled() && ui->CB_Runde->isChecked());
+    std::optional<std::string> ohneZiel;
     SuchEingabe eingabe;
     SuchErgebnis ergebnis;
     try {
-        eingabe = SuchEingabeLesen(t, regional);
+        try {
+            eingabe = SuchEingabeLesen(t, regional);
+        } catch (const KeinZiel& hinweis) {
+            if (!nachZeit) throw;
+            ohneZiel = hinweis.what();
+            t.Ziel = "0";
+            eingabe = SuchEingabeLesen(t, regional);
+        }
         ergebnis = RitzelSuchen(eingabe);
         grenzeMm_ = eingabe.grenzeMm;
     } catch (const KeinZiel& hinweis) {
         // Nothing typed yet: what to type, in the ordinary colour.
+        leeren();
         meldung(QString::fromUtf8(hinweis.what()), false);
         return;
     } catch (const Fehler& fehler) {
         // Half-typed input is normal while the user types: say what is missing, no box.
+        leeren();
         meldung(QString::fromUtf8(fehler.what()), true);
         return;
     }
-    const Suchmeldung m = SuchmeldungFuer(eingabe, ergebnis, regional.dezimaltrenner);
+    Suchmeldung m = SuchmeldungFuer(eingabe, ergebnis, regional.dezimaltrenner);
+    if (ohneZiel) m = {*ohneZiel, false};
+    meldung_ = m.text;
+    meldungWarnung_ = m.warnung;
+    RangfolgeStarten(eingabe);
+    // While the pairs are being ranked the table keeps its rows; the ranking replaces them.
+    if (gewuenscht_ != Paarordnung::Ziel) return;
     treffer_ = std::move(ergebnis.treffer);
-    const std::vector<std::optional<double>> zeiten = NachGeradeOrdnen();
-    if (!zeiten.empty()) {
-        tabelle.setColumnCount(static_cast<int>(Suchspaltenzahl) + 1);
-        SpaltentitelSetzen();
-    }
+    ordnung_ = Paarordnung::Ziel;
+    ZeilenFuellen({});
+    meldung(Text(m.text), m.warnung);
+}
+
+void TRitzelsuche::ZeilenFuellen(const std::vector<std::optional<double>>& zeiten) {
+    const char trenner = plattform::Regional().dezimaltrenner;
+    QTableWidget& tabelle = *ui->TB_Treffer;
+    tabelle.setRowCount(0);
+    tabelle.setColumnCount(static_cast<int>(Suchspaltenzahl) + (zeiten.empty() ? 0 : 1));
+    SpaltentitelSetzen();
+    SpaltenBreiten();
     tabelle.setRowCount(static_cast<int>(treffer_.size()));
     for (int zeile = 0; zeile < tabelle.rowCount(); ++zeile) {
-        const std::vector<std::string> zellen =
-            Trefferzeile(treffer_[static_cast<std::size_t>(zeile)], grenzeMm_, regional.dezimaltrenner);
+        const std::vector<std::string> zellen = Trefferzeile(treffer_[static_cast<std::size_t>(zeile)], grenzeMm_, trenner);
         for (int spalte = 0; spalte < static_cast<int>(zellen.size()); ++spalte) {
             auto* zelle = new QTableWidgetItem(Text(zellen[static_cast<std::size_t>(spalte)]));
             if (spalte < 10) zelle->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -302,13 +402,12 @@ void TRitzelsuche::Suchen() {
         }
         if (!zeiten.empty()) {
             const std::optional<double>& z = zeiten[static_cast<std::size_t>(zeile)];
-            auto* zelle = new QTableWidgetItem(
-                z ? Text(FormatFixed(static_cast<long double>(*z), 2, regional.dezimaltrenner)) : QString::fromUtf8(NichtErreicht));
+            auto* zelle = new QTableWidgetItem(z ? Text(FormatFixed(static_cast<long double>(*z), 2, trenner))
+                                                 : QString::fromUtf8(NichtErreicht));
             zelle->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             tabelle.setItem(zeile, static_cast<int>(Suchspaltenzahl), zelle);
         }
     }
-    meldung(Text(m.text), m.warnung);
 }
 
 void TRitzelsuche::TB_TrefferDblClick() {

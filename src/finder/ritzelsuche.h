@@ -3,12 +3,15 @@
 // which chain it needs at today's axle distance. A double click hands a pair to the main window.
 // It stays open beside the main window and follows its set-up as the user types there.
 #include <QDialog>
+#include <QFutureWatcher>
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "core/finder/suche.h"
+#include "core/strecke/paarrangfolge.h"
 
 namespace Ui {
 class TRitzelsuche;
@@ -35,6 +38,10 @@ public:
     void EingabeChange();
     // The riding-performance window read its curve or values again: rank again.
     void FahrleistungGeaendert();
+    // The window "Strecke" changed its lap or fields: rank again.
+    void RundeGeaendert();
+    void CB_GeradeClick();
+    void CB_RundeClick();
     void E_AenderungChange();
     void E_VmaxChange();
     void TB_TrefferDblClick();
@@ -45,6 +52,10 @@ public:
     // Runs the search over the fields as they stand; a failure shows its message in the window.
     void Suchen();
     const std::vector<tarvolin::Treffer>& Treffer() const { return treffer_; }
+    // Waits for a ranking under way and shows it (tests, the print-out).
+    void RangfolgeAbwarten();
+    // How the rows are ordered now.
+    tarvolin::Paarordnung Ordnung() const { return ordnung_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -54,10 +65,14 @@ protected:
 private:
     void meldung(const QString& text, bool fehler);
     void SpaltentitelSetzen();
-    // While a torque curve is set and the option is ticked: each hit's time on the straight, the
-    // hits ordered fastest first (pairs without a time last); otherwise nothing, hits as found.
-    std::vector<std::optional<double>> NachGeradeOrdnen();
-    // Hears of the riding-performance window's changes once that window exists.
+    // While a torque curve (and for the lap a lap) is set and an option is ticked: ranks every pair
+    // of the search range by its time off the window's thread; the table shows the hits as found
+    // until the ranking arrives. A newer search drops an older ranking.
+    void RangfolgeStarten(const tarvolin::SuchEingabe& eingabe);
+    void RangfolgeZeigen();
+    void ZeilenFuellen(const std::vector<std::optional<double>>& zeiten);
+    void SpaltenBreiten();
+    // Hears of the riding-performance window's and the lap window's changes once they exist.
     void FahrleistungVerbinden();
     // Today's drive from the main window's set-up; the sprockets stay while the main window holds
     // the pair this window handed over.
@@ -67,6 +82,13 @@ private:
     std::vector<tarvolin::Treffer> treffer_;
     double grenzeMm_ = 20;
     bool fahrleistungVerbunden_ = false;
+    bool rundeVerbunden_ = false;
+    tarvolin::Paarordnung ordnung_ = tarvolin::Paarordnung::Ziel;
+    tarvolin::Paarordnung gewuenscht_ = tarvolin::Paarordnung::Ziel;  // the ranking under way
+    std::string meldung_;  // the search's own line
+    bool meldungWarnung_ = false;
+    QFutureWatcher<std::vector<tarvolin::PaarZeit>> rangfolge_;
+    std::shared_ptr<std::atomic<bool>> abbruch_;  // tells the running ranking that it is stale
     bool fuellen_ = false;  // fields being filled from the other windows: search once at the end
     std::optional<std::pair<int, int>> uebergeben_;  // the pair last handed to the main window
 };

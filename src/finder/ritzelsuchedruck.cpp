@@ -29,6 +29,7 @@ std::string Beschriftung(const QString& text) {
 void TRitzelsuche::B_DruckenClick() {
     const auto wahl = plattform::desktop().DruckDialog();
     if (!wahl) return;
+    RangfolgeAbwarten();
 
     const Ui::TRitzelsuche& u = *ui;
     SuchAusdruck a;
@@ -57,7 +58,15 @@ void TRitzelsuche::B_DruckenClick() {
     a.Meldung = u.L_Meldung->text().toStdString();
     for (const std::string& titel : Suchspaltentitel(u.E_Reisetempo->text().toStdString()))
         a.Spaltentitel.push_back(titel);
-    const QTableWidget& tabelle = *u.TB_Treffer;
+    const QTableWidget& t = *u.TB_Treffer;
+    if (t.columnCount() > static_cast<int>(a.Spaltentitel.size()))
+        a.Spaltentitel.push_back(t.horizontalHeaderItem(t.columnCount() - 1)->text().toStdString());
+    // Ranked by a time: the search's own line, then one line on the order.
+    if (Ordnung() != Paarordnung::Ziel) {
+        a.Meldung = meldungWarnung_ ? meldung_ : std::string();
+        a.Ordnung = Ordnungszeile(Ordnung(), static_cast<std::size_t>(t.rowCount()));
+    }
+    const QTableWidget& tabelle = t;
     for (int zeile = 0; zeile < tabelle.rowCount(); ++zeile) {
         std::vector<std::string> zellen;
         for (int spalte = 0; spalte < tabelle.columnCount(); ++spalte) {

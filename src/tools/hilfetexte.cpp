@@ -126,3 +126,54 @@ const char* NeuInDieserVersion() {
 }
 
 }  // namespace tarvolin
+
+namespace tarvolin {
+
+const Hilfetext& Streckenhilfe() {
+    static const Hilfetext text{
+        {"Strecke:", true},
+        {""},
+        {"Das Fenster „Strecke“ (Menü „Tools“) rechnet die Rundenzeit, die die Übersetzung des Hauptfensters "
+         "auf der eigenen Strecke ergibt. „Runde laden...“ liest eine Runde aus einer CSV- oder Textdatei eines "
+         "Datenloggers oder einer Handy-App (Spalten Zeit, Breite, Länge, wahlweise Tempo und Runde) oder aus einer "
+         "GPX-Datei, etwa einer in einem Kartenprogramm gezeichneten Linie. Enthält die Datei mehrere Runden, steht "
+         "die schnellste vollständige zur Wahl vor."},
+        {""},
+        {"Das Modell:", true},
+        {"1. Die Positionen werden auf die Ebene umgerechnet, die die Erde im ersten Punkt der Runde berührt, mit "
+         "den Krümmungsradien des WGS84-Ellipsoids (Meridian und Querkrümmung) dort. Die Runde ist geschlossen: der "
+         "letzte Punkt schließt an den ersten an."},
+        {"2. Die Linie wird alle 1 m linear neu abgetastet; dann wird jeder Punkt durch den Mittelwert der Punkte "
+         "ersetzt, die höchstens „Glättung“ Meter vor oder hinter ihm liegen."},
+        {"3. Krümmung eines Punkts: die Richtungsänderung von der Sehne (Punkt 10 m davor → Punkt) zur Sehne "
+         "(Punkt → Punkt 10 m danach), geteilt durch 10 m. Höchsttempo dort: v = √(g · tan(Schräglage) / Krümmung) "
+         "mit g = 9,81 m/s²; auf der Geraden keines."},
+        {"4. Bremsen: mit der festen Verzögerung „Bremsverzögerung“ × g rückwärts von jedem Höchsttempo (v² linear "
+         "über dem Weg)."},
+        {"5. Fahren: das Modell des Fensters „Fahrleistung“ unverändert (Zugkraft je Gang aus der Drehmomentkurve, "
+         "beste Schaltpunkte, Schaltzeit ohne Zugkraft, Traktionsgrenze, Fahrwiderstand). Wo das Tempo das "
+         "Höchsttempo oder die Bremskurve erreicht, folgt das Motorrad ihr im besten Gang für dieses Tempo; danach "
+         "beschleunigt es von dort in diesem Gang. Im letzten Gang im Begrenzer bleibt das Tempo gleich."},
+        {"6. Die Runde wird zweimal ohne Halt gefahren, beginnend am langsamsten Punkt mit dessen Höchsttempo; "
+         "es zählt die Zeit der zweiten Runde."},
+        {""},
+        {"Ergebnisse:", true},
+        {"Rundenzeit (Modell, heutige Übersetzung), aufgezeichnete Rundenzeit (aus den Zeiten der Datei), "
+         "Streckenlänge und Höchstgeschwindigkeit. Die Tabelle nennt jede Kurve (jede Folge von Punkten mit "
+         "Höchsttempo; Folgen weniger als 20 m auseinander zählen als eine Kurve) mit ihrem langsamsten Punkt, Gang "
+         "und Drehzahl dort, und jede Gerade (vom Ende einer Kurve bis zu ihrem schnellsten Punkt vor der nächsten, "
+         "dem Bremspunkt) mit Tempo, Gang und Drehzahl dort und den Metern im Begrenzer. Das Diagramm zeigt Tempo und Drehzahl über der "
+         "Strecke, die Karte die Kurven mit ihren Nummern."},
+        {"Der Hinweis: die Gerade mit den meisten Metern im Begrenzer (ab 10 m) verlangt eine längere "
+         "Übersetzung; sonst verlangt eine Runde, deren schnellste Gerade mehr als den Anteil eines Ritzelzahns "
+         "unter dem Tempo des letzten Gangs im Begrenzer endet, eine kürzere, in Zähnen am Ritzel oder am "
+         "Kettenrad. Die langsamste Kurve im 1. Gang wird mit ihrer Drehzahl genannt."},
+        {""},
+        {"In der Ritzelsuche ordnet „schnellste Runde zuerst“ jedes Paar des Suchbereichs nach der Rundenzeit; "
+         "der Vergleich zeigt die Rundenzeit von A und B. Datei und Felder stehen in „fahrleistung.ini“, "
+         "Abschnitt [Runde]."},
+    };
+    return text;
+}
+
+}  // namespace tarvolin

@@ -28,3 +28,10 @@ const std::vector<Zusatzthema>& Zusatzthemen();
 const char* NeuInDieserVersion();
 
 }  // namespace tarvolin
+
+namespace tarvolin {
+
+// The topic "Strecke": what the window of that name computes and how, every figure recomputable.
+const Hilfetext& Streckenhilfe();
+
+}  // namespace tarvolin

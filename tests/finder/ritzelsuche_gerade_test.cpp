@@ -49,6 +49,12 @@ protected:
         const double v0 = 60 / 3.6;
         return (std::sqrt(v0 * v0 + 2 * a * 50) - v0) / a;
     }
+    static double endtempo(int ritzel, int kettenrad) {
+        const double g = std::round(2.67 * 1.84 * kettenrad / ritzel * 1000) / 1000;
+        const double a = 20 * g * 2 * M_PI / 1.953 / 250;
+        const double v0 = 60 / 3.6;
+        return std::sqrt(v0 * v0 + 2 * a * 50);
+    }
 };
 
 TEST_F(RitzelsucheGerade, WithoutACurveTheOptionIsOffAndTheTableAsFound) {
@@ -64,8 +70,8 @@ TEST_F(RitzelsucheGerade, WithoutACurveTheOptionIsOffAndTheTableAsFound) {
 }
 
 // With one gear and no resistance the pair with the highest secondary ratio pushes hardest and is
-// fastest; the times follow the closed form above.
-TEST_F(RitzelsucheGerade, TickedTheHitsComeFastestFirstWithTheirTimes) {
+// fastest; every pair of the search range is ranked, the times following the closed form above.
+TEST_F(RitzelsucheGerade, TickedEveryPairOfTheRangeComesFastestFirstWithItsTime) {
     einstellungen();
     suchen();
     ASSERT_TRUE(r().CB_Gerade->isEnabled());
@@ -74,20 +80,36 @@ TEST_F(RitzelsucheGerade, TickedTheHitsComeFastestFirstWithTheirTimes) {
     EXPECT_EQ(r().TB_Treffer->columnCount(), 11);
 
     r().CB_Gerade->setChecked(true);
+    fenster->Ritzelsuche->RangfolgeAbwarten();
     ASSERT_EQ(r().TB_Treffer->columnCount(), 12);
     EXPECT_EQ(r().TB_Treffer->horizontalHeaderItem(11)->text(), "Gerade (s)");
     const QStringList geordnet = paare();
-    EXPECT_EQ(QSet<QString>(geordnet.begin(), geordnet.end()), QSet<QString>(gefunden.begin(), gefunden.end()));
+    // Every pair of the search range 12-20 x 30-60, not only the nearest twelve.
+    EXPECT_EQ(geordnet.size(), 9 * 31);
+    const QSet<QString> alle(geordnet.begin(), geordnet.end());
+    EXPECT_EQ(alle.size(), 9 * 31);
+    for (const QString& p : gefunden) EXPECT_TRUE(alle.contains(p)) << p.toStdString();
     double vorher = 0;
+    int unbegrenzt = 0;
     for (int z = 0; z < r().TB_Treffer->rowCount(); ++z) {
         const int ritzel = r().TB_Treffer->item(z, 0)->text().toInt();
         const int kettenrad = r().TB_Treffer->item(z, 1)->text().toInt();
         const double t = zeit(ritzel, kettenrad);
+        const double gezeigt = r().TB_Treffer->item(z, 11)->text().replace(',', '.').toDouble();
         SCOPED_TRACE(geordnet[z].toStdString());
-        EXPECT_EQ(r().TB_Treffer->item(z, 11)->text(), QString::number(t, 'f', 2).replace('.', ','));
-        EXPECT_GE(t, vorher - 1e-9);
-        vorher = t;
+        // The only gear is the last: the table's Vmax is its speed at the red zone (whole km/h).
+        const double grenze = r().TB_Treffer->item(z, 4)->text().toDouble() / 3.6;
+        if (endtempo(ritzel, kettenrad) < grenze - 0.2) {
+            EXPECT_EQ(r().TB_Treffer->item(z, 11)->text(), QString::number(t, 'f', 2).replace('.', ','));
+            ++unbegrenzt;
+        } else {
+            // The short pairs reach the rev limit before the end: slower than without a limit.
+            EXPECT_GE(gezeigt, t - 0.005);
+        }
+        EXPECT_GE(gezeigt, vorher);
+        vorher = gezeigt;
     }
+    EXPECT_GE(unbegrenzt, 100) << "most pairs stay below the rev limit";
     // The rows and what a double click hands over stay together.
     QTableWidget& t = *r().TB_Treffer;
     const QRect feld = t.visualRect(t.model()->index(0, 0));

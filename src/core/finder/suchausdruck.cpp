@@ -13,6 +13,11 @@ constexpr int Links = 200, Wertzeile = 250, Zeilenabstand = 50;
 constexpr std::size_t Spaltenzahl = std::size(SuchDruckSpalten);
 
 void Zeile(Canvas& c, int y, const std::vector<std::string>& zellen) {
+    if (zellen.size() > Spaltenzahl) {
+        for (std::size_t i = 0; i < zellen.size() && i < std::size(SuchDruckSpaltenMitZeit); ++i)
+            c.TextOut(SuchDruckSpaltenMitZeit[i], y, zellen[i]);
+        return;
+    }
     for (std::size_t i = 0; i < zellen.size() && i < Spaltenzahl; ++i) c.TextOut(SuchDruckSpalten[i], y, zellen[i]);
 }
 
@@ -40,6 +45,10 @@ void SuchSeiteZeichnen(Canvas& c, const SuchAusdruck& a) {
         c.TextOut(Wertzeile, y, a.Meldung);
     }
     y += Zeilenabstand;
+    if (!a.Ordnung.empty()) {
+        c.TextOut(Wertzeile, y, a.Ordnung);
+        y += Zeilenabstand;
+    }
 
     // Titles in two lines, the words after the first space in the second: the page is narrower
     // than eleven one-line titles.
@@ -53,8 +62,12 @@ void SuchSeiteZeichnen(Canvas& c, const SuchAusdruck& a) {
     y += Zeilenabstand;
     Zeile(c, y, unten);
     y += Zeilenabstand;
-    for (const auto& zeile : a.Zeilen) {
-        Zeile(c, y, zeile);
+    for (std::size_t i = 0; i < a.Zeilen.size(); ++i) {
+        if (y + 2 * Zeilenabstand > SuchDruckUnten && i + 1 < a.Zeilen.size()) {
+            c.TextOut(Links, y, "… und " + std::to_string(a.Zeilen.size() - i) + " weitere Paare");
+            break;
+        }
+        Zeile(c, y, a.Zeilen[i]);
         y += Zeilenabstand;
     }
 }

@@ -1,0 +1,97 @@
+#pragma once
+// The lap time on the rider's own track: a lap read from a data logger's or phone's file or a
+// drawn track line, ridden under the riding-performance model with the main window's gearing;
+// results, corners and straights, a chart over the distance, a track map and a hint. The window
+// stays open beside the main window and follows it and the riding-performance data.
+#include <QDialog>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/strecke/rundendatei.h"
+#include "core/strecke/rundenini.h"
+#include "core/strecke/rundenzeit.h"
+#include "core/strecke/streckendiagramm.h"
+#include "strecke/rundendaten.h"
+
+namespace Ui {
+class TStrecke;
+}
+struct Fenster;
+class QLineEdit;
+
+class TStrecke : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TStrecke(Fenster& fenster, QWidget* parent = nullptr);
+    ~TStrecke() override;
+
+    std::unique_ptr<Ui::TStrecke> ui;
+
+    // Shows the window beside the main window without blocking it, or brings it to the front.
+    void Zeigen();
+
+    // Handlers.
+    void FormShow();
+    void FormClose();
+    void HauptfensterGeaendert();
+    // The riding-performance window read its curve or values again.
+    void FahrleistungGeaendert();
+    void B_LadenClick();
+    void CB_RundeChange();
+    void FeldChange();
+    void B_DruckenClick();
+    void B_HilfeClick();
+    void B_SchliessenClick();
+
+    // Routines.
+    void LoadIni();
+    void SaveIni();
+    // Reads a lap file and takes the lap with that number (0: the file's preselection). A file that
+    // cannot be read leaves the loaded lap as it was; with `melden` a message names file and line.
+    bool DateiLaden(const QString& datei, int runde, bool melden);
+    void Rechnen();
+
+    // The lap and the fields as the window holds them, for other windows; nothing without a lap or
+    // while a field is not usable.
+    std::optional<Streckenrunde> Runde() const;
+    const std::optional<tarvolin::Rundenergebnis>& Ergebnis() const { return ergebnis_; }
+    const tarvolin::Rundenwahl& Wahl() const { return wahl_; }
+
+signals:
+    // The lap or a field changed: other windows rank and compare again.
+    void RundeGeaendert();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    std::optional<std::string> FelderLesen(tarvolin::Rundeneinstellungen& e);
+    void FeldMarkieren(QLineEdit* feld, const std::optional<std::string>& fehler);
+    void LinieBilden();
+    void ErgebnisLeeren();
+    void ErgebnisZeigen(const tarvolin::Rundenergebnis& r);
+    void FahrleistungVerbinden();
+
+    Fenster& fenster_;
+    tarvolin::Rundenwahl wahl_;  // the file, the lap and the last usable fields, kept at close
+    std::optional<tarvolin::GeleseneRunden> runden_;
+    std::size_t gewaehlt_ = 0;  // index of the lap in runden_
+    std::shared_ptr<const tarvolin::Streckenlinie> linie_;
+    double linieGlaettung_ = -1;  // the smoothing linie_ was made with
+    unsigned linieNummer_ = 0;    // counts the lines made
+    std::vector<tarvolin::Tempopunkt> aufgezeichnet_;
+    bool felderGueltig_ = true;
+    std::optional<tarvolin::Rundenergebnis> ergebnis_;
+    bool fahrleistungVerbunden_ = false;
+    bool fuellen_ = false;
+    bool zentriert_ = false;
+    struct Gemeldet {
+        unsigned linie;  // linieNummer_, 0 for none
+        tarvolin::Rundeneinstellungen einstellungen;
+        bool gueltig;
+        bool operator==(const Gemeldet&) const = default;
+    };
+    std::optional<Gemeldet> gemeldet_;  // what other windows last heard of
+};

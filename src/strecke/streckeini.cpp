@@ -1,0 +1,38 @@
+// The window "Strecke" keeps its lap and fields in "fahrleistung.ini", section [Runde].
+#include "core/storage/inifile.h"
+#include "core/strecke/rundenini.h"
+#include "fahrleistung/zahltext.h"
+#include "platform/programmordner.h"
+#include "strecke/strecke.h"
+#include "ui_strecke.h"
+
+using namespace tarvolin;
+using namespace tarvolin::fahrleistungsfenster;
+
+namespace {
+
+TMemIniFile Einstellungsdatei() { return TMemIniFile(plattform::Programmdatei("fahrleistung.ini")); }
+
+}  // namespace
+
+void TStrecke::LoadIni() {
+    // Bad values in the file have already fallen back to the defaults: no box at start.
+    wahl_ = RundenwahlLesen(Einstellungsdatei());
+    fuellen_ = true;
+    ui->E_Schraeglage->setText(ZahlText(wahl_.Einstellungen.Schraeglage, 6));
+    ui->E_Bremsverzoegerung->setText(ZahlText(wahl_.Einstellungen.Bremsverzoegerung, 6));
+    ui->E_Glaettung->setText(ZahlText(wahl_.Einstellungen.Glaettung, 6));
+    fuellen_ = false;
+    if (!wahl_.Datei.empty()) {
+        const QString datei = QString::fromStdString(wahl_.Datei);
+        // A lap file gone since the last session is named in the window, without a box.
+        if (!DateiLaden(datei, wahl_.Runde, false))
+            ui->L_Datei->setText(QStringLiteral("„%1“ kann nicht mehr gelesen werden.").arg(datei));
+    }
+}
+
+void TStrecke::SaveIni() {
+    TMemIniFile ini = Einstellungsdatei();
+    RundenwahlSchreiben(ini, wahl_);
+    ini.UpdateFile();
+}
