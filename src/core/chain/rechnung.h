@@ -36,7 +36,7 @@ struct KettenErgebnis {
     std::string meldung;
     KettenPanels panels;
     std::vector<std::string> memo;  // two lines, or five with the second paragraph
-    int runden = 0;                 // rounds of every axle-distance iteration together
+    int runden = 0;                 // rounds of the three axle distances the result is built on
 };
 
 // What a text that is no number and every floating-point fault report.
