@@ -82,6 +82,11 @@ double SollGlieder(double R1, double R2, double A, double s) {
     throw KetteSchliesstNicht();
 }
 
+std::string ZuLangMeldung(char trenner) {
+    return "Die Kette ist zu lang: Mit mehr als " + FloatToStr(HoechsteGliederzahl, trenner) +
+           " Gliedern lässt sich nicht mehr auf ein Glied genau rechnen.";
+}
+
 KettenErgebnis Rechnen(const Werte& w, char trenner) {
     KettenErgebnis ergebnis;
     const auto abstand = [&](double R1, double R2, double L, const Antrieb& antrieb) {
@@ -93,6 +98,12 @@ KettenErgebnis Rechnen(const Werte& w, char trenner) {
             throw ZuKurz(ZuKurzMeldung(antrieb, trenner));
         }
     };
+
+    // Beyond this the axle distance cannot be told to a link: the two sides of an unchanged drive
+    // would part by links that are not there.
+    for (const double glieder : {w.N_alt, w.N_neu}) {
+        if (std::fabs(glieder) > HoechsteGliederzahl) throw ZuKurz(ZuLangMeldung(trenner));
+    }
 
     // The old drive.
     const double R_Ra = Teilkreisradius(w.Z_Ra), R_Ka = Teilkreisradius(w.Z_Ka);

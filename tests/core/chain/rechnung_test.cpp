@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
         KettenEingabe{"50", "50", "1,56", "15", "42", "15", "42", "0,001"},
         KettenEingabe{"20", "20", "1,56", "10", "12", "10", "12", "0,001"},
         KettenEingabe{"110", "110", "1,56", "16", "42", "16", "42", "2"},
-        KettenEingabe{"1000000", "1000000", "1,56", "16", "42", "16", "42", "2"}));
+        KettenEingabe{"10000000", "10000000", "1,56", "16", "42", "16", "42", "2"}));
 
 TEST(KetteBerechnen, ReadsAndWritesTheSystemsDecimalSeparator) {
     KettenEingabe e = Beispiel();
@@ -213,6 +213,10 @@ INSTANTIATE_TEST_SUITE_P(
         FehlerFall{"ChainTooShortForItsSag", {"110", "33,5", "1,56", "16", "42", "25", "30", "6"},
                    "Die Kette ist zu kurz: Mit 33,5 Gliedern lässt sie sich nicht um Ritzel und Kettenrad des "
                    "neuen Antriebs legen."},
+        // Past ten million links two links of chain no longer show in the axle distance.
+        FehlerFall{"ChainTooLongToCountInLinks", {"110", "10000002", "1,56", "16", "42", "15", "42", "2"},
+                   "Die Kette ist zu lang: Mit mehr als 10000000 Gliedern lässt sich nicht mehr auf ein Glied "
+                   "genau rechnen."},
         FehlerFall{"SingleLink", {"1", "110", "1,56", "15", "42", "15", "42", "2"},
                    "Die Kette ist zu kurz: Mit 1 Glied lässt sie sich nicht um Ritzel und Kettenrad des "
                    "bisherigen Antriebs legen."}),
