@@ -12,6 +12,7 @@
 #include "core/storage/dateizugriff.h"
 #include "core/version.h"
 #include "platform/fenstereinrichtung.h"
+#include "platform/systemname.h"
 
 namespace {
 
@@ -25,7 +26,8 @@ bool anzeigeVorhanden() {
 
 QStringList Argumente(int argc, char** argv) {
     QStringList argumente;
-    for (int i = 1; i < argc; ++i) argumente << QString::fromLocal8Bit(argv[i]);
+    // As the file system names files: a name that is no text of the locale still opens.
+    for (int i = 1; i < argc; ++i) argumente << tarvolin::plattform::AusSystemname(QByteArray(argv[i]));
     return argumente;
 }
 

@@ -11,6 +11,7 @@
 #include "core/storage/cp1252.h"
 #include "core/storage/inifile.h"
 #include "platform/steuerelemente.h"
+#include "platform/systemname.h"
 
 namespace tarvolin {
 namespace {
@@ -27,13 +28,17 @@ constexpr qsizetype kStueck = 2000;
 std::string AlsWert(const QString& datei) {
     const std::string utf8 = datei.toStdString();
     const bool steuerzeichen = std::any_of(datei.begin(), datei.end(), [](QChar c) { return c.unicode() < 0x20; });
-    if (!steuerzeichen && Cp1252NachUtf8(Utf8NachCp1252(utf8)) == utf8 && !datei.startsWith(QLatin1String("file:")))
+    if (!steuerzeichen && !plattform::Undekodierbar(datei) && Cp1252NachUtf8(Utf8NachCp1252(utf8)) == utf8 &&
+        !datei.startsWith(QLatin1String("file:")))
         return utf8;
-    return QUrl::fromLocalFile(datei).toEncoded().toStdString();
+    // The name's bytes, so that one the locale cannot decode comes back as it is.
+    return "file://" + plattform::AlsSystemname(datei).toPercentEncoding("/").toStdString();
 }
 
 QString AusWert(const std::string& wert) {
     const QString text = QString::fromStdString(wert);
+    if (text.startsWith(QLatin1String("file://")))
+        return plattform::AusSystemname(QByteArray::fromPercentEncoding(QByteArray::fromStdString(wert.substr(7))));
     if (text.startsWith(QLatin1String("file:"))) return QUrl::fromEncoded(QByteArray::fromStdString(wert)).toLocalFile();
     return text;
 }
@@ -73,7 +78,7 @@ void EintragSchreiben(TMemIniFile& ini, int i, const QString& datei) {
 // One name per file: the file a link leads to counts; a file that is gone keeps its absolute name.
 QString Dateiname(const QString& datei) {
     const QFileInfo info(datei);
-    const QString echt = info.canonicalFilePath();
+    const QString echt = plattform::Undekodierbar(datei) ? QString() : info.canonicalFilePath();
     return echt.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : echt;
 }
 
@@ -89,7 +94,7 @@ QStringList ListeLesen(const TMemIniFile& ini) {
 }
 
 QString Menuetext(int i, const QString& datei) {
-    QString pfad = QDir::toNativeSeparators(datei);
+    QString pfad = QDir::toNativeSeparators(plattform::Anzeigename(datei));
     pfad.replace(u'&', QLatin1String("&&"));
     return QStringLiteral("&%1 %2").arg(i + 1).arg(pfad);
 }
@@ -153,7 +158,8 @@ void ZuletztGeoeffnet::MenueAufbauen() {
     for (int i = 0; i < dateien_.size(); ++i) {
         const QString datei = dateien_[i];
         QAction* eintrag = menue_.addAction(Menuetext(i, datei));
-        eintrag->setEnabled(QFileInfo(datei).isFile());
+        std::error_code ec;
+        eintrag->setEnabled(std::filesystem::is_regular_file(plattform::Systempfad(datei), ec));
         connect(eintrag, &QAction::triggered, this, [this, datei] { plattform::Schutz([&] { oeffnen_(datei); }); });
     }
     if (!dateien_.isEmpty()) menue_.addSeparator();
