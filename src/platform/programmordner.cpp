@@ -79,8 +79,8 @@ std::filesystem::path Nutzerkonfiguration() {
         konfiguration = std::filesystem::path(home) / ".config";
     }
     // Root that kept another user's environment (sudo -E) would leave files there that the user
-    // can no longer replace: a folder of another user is never written, the account's own home is.
-    if (konfiguration.empty() || FremderOrdner(konfiguration / "Tarvolin")) {
+    // can no longer replace: root never writes a folder of another user, but its own home.
+    if (konfiguration.empty() || (Dateinutzer() == 0 && FremderOrdner(konfiguration / "Tarvolin"))) {
         const std::filesystem::path eigenes = Kontoheim();
         if (eigenes.empty()) return {};
         konfiguration = eigenes / ".config";
