@@ -4,10 +4,16 @@
 // the coordinates of their scales, exact for speeds inside the coordinate limit and clamped beyond
 // it, and no coordinate ever leaves the limit by more than the drawing's own offsets.
 //
+// A finished computation also agrees with the gear formulas worked out here on their own: the
+// secondary ratio, each overall ratio as shown (rounded to 3 decimals and 5 significant digits),
+// the circumference of the tyre, the road speed in the chosen gear, the chart's end speeds and the
+// top speeds (km/h = rpm / ratio × mm × 60 / 1e6, slip taken off gears 4 to 6 as the rules say).
+//
 // Input: one field per line, in the order of Feld below; a missing line keeps the field's default.
 // The last line holds flags: '0' hides gear 1..6 by position, 'm' hides the shift mark, 'r' the red
 // zone, '.' reads numbers with a decimal point.
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -125,6 +131,59 @@ void SeitePruefen(const GetriebeAusdruck& a) {
     }
 }
 
+// The shown value of a ratio may differ from the exact one by half its last shown digit: a
+// thousandth, or the fifth significant digit for ratios of 100 and above.
+bool AlsAngezeigt(long double gezeigt, long double genau) {
+    if (!std::isfinite(genau) || std::fabs(genau) >= 1e5L) return true;  // exponent form: not judged here
+    long double stelle = 0.001L;
+    for (long double grenze = 100; std::fabs(genau) >= grenze * (1 - 1e-12L); grenze *= 10) stelle *= 10;
+    return std::fabs(gezeigt - genau) <= stelle / 2 * (1 + 1e-9L) + std::fabs(genau) * 1e-15L;
+}
+
+// A rounded speed within half a km/h of the exact one (plus what the arithmetic's precision allows).
+bool Gerundet(std::int64_t gezeigt, long double genau) {
+    if (!std::isfinite(genau) || std::fabs(genau) > 1e15L) return true;
+    return std::fabs(static_cast<long double>(gezeigt) - genau) <= 0.5L + std::fabs(genau) * 1e-12L;
+}
+
+// The rules of the gear computation, written out again on their own.
+void FormelnPruefen(const TEingabe& e, const TErgebnis& r, const Regionaleinstellungen& regional) {
+    const char t = regional.dezimaltrenner;
+    const long double schlupf = StrToInt(e.Schlupf);
+    const long double q = 1 - schlupf / 100;
+    const long double ritzel = StrToInt(e.Ritzel), kettenrad = StrToInt(e.Kettenrad);
+    const long double sekundaer = kettenrad / ritzel;
+    PRUEFEN(std::fabs(r.Sekundaer - sekundaer) <= std::fabs(sekundaer) * 1e-15L);
+    long double umfang = static_cast<long double>(r.Umfang);
+    if (!e.CB_Edit) {
+        const long double felge = StrToFloat(e.Felge, t), breite = StrToFloat(e.Breite, t);
+        const long double hoehe = StrToFloat(e.Hoehe, t) / 100;
+        const long double genau = 3.14159265358979323846L * (2 * breite * hoehe + 25.4L * felge);
+        if (std::fabs(genau) < 2e9L) PRUEFEN(Gerundet(r.Umfang, genau));
+    } else {
+        umfang = StrToInt(e.Umfang);
+        PRUEFEN(r.Umfang == static_cast<std::int64_t>(umfang));
+    }
+    const long double primaer = StrToFloat(e.Primaer, t);
+    const auto kmh = [&](long double drehzahl, long double uebersetzung) {
+        return drehzahl / uebersetzung * umfang * 60 / 1e6L;
+    };
+    for (std::size_t i = 0; i < 6; ++i) {
+        const long double gang = StrToFloat(e.Gaenge[i], t);
+        PRUEFEN(AlsAngezeigt(r.GesUebers[i], gang * (primaer * sekundaer)));
+        // From here on the ratio as shown counts.
+        const long double g = r.GesUebers[i];
+        const long double schlupfFaktor = i >= 3 ? q : 1;
+        PRUEFEN(Gerundet(r.VDiagramm[i], kmh(15960, g) * schlupfFaktor));
+        PRUEFEN(Gerundet(r.Vmax[i], kmh(StrToInt(e.RoterBereich), g) * schlupfFaktor));
+    }
+    for (std::size_t k = 0; k < 6; ++k) {
+        if (e.Gang != std::to_string(k + 1)) continue;
+        const long double g = r.GesUebers[k] * (k >= 3 ? 1 + schlupf / 100 : 1);
+        PRUEFEN(Gerundet(r.Geschwindigkeit, kmh(StrToInt(e.Drehzahl), g)));
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
@@ -173,6 +232,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         for (std::size_t i = 0; i < 6; ++i) PRUEFEN(p.vmax[i] == IntToStr(r.Vmax[i]));
         PRUEFEN(r.VDiagramm == zustand.VDiagramm && r.Geschwindigkeit == zustand.Geschwindigkeit);
         if (!e.CB_Edit) PRUEFEN(p.umfang == IntToStr(r.Umfang));
+        FormelnPruefen(e, r, regional);
     } catch (const EConvertError&) {
     } catch (const EMathError&) {
     }

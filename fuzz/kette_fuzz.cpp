@@ -3,13 +3,17 @@
 // panel texts that are numbers of the display format, two or five memo lines and no more rounds
 // than the bound allows; a failure carries a message; nothing is shown after a zero input.
 // Its figures also answer to the drives they come from:
-// - the same drive as old and new needs no shift (0 mm, no direction) and, for an even whole
-//   number of links, no change of the chain (0 links);
+// - every sentence is whole: no empty change or direction word (no double blank, no blank before
+//   a full stop), and a shift always names its direction;
+// - the same drive as old and new, for every drive the calculation accepts, needs no shift (the
+//   wheel stays) and, for an even whole number of links, no change of the chain: the text says
+//   that nothing needs changing;
 // - old and new swapped: the same shift the other way, the axle distances and chain lengths swapped;
 // - a longer new chain never gives a shorter new axle distance.
 //
 // Input: one field per line, in the order of KettenEingabe; a missing line keeps the example's
 // value. A ninth line "." reads numbers with a decimal point.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -35,23 +39,46 @@ bool Zahlentext(const std::string& text, char trenner) {
 }
 
 struct Verschiebung {
-    std::string mm;        // the amount as shown
-    std::string richtung;  // "hinten", "vorne" or "" for none
+    std::string mm;        // the amount as shown, "0" where the wheel stays
+    std::string richtung;  // "hinten", "vorne" or "" where the wheel stays
 };
 
-// The shift named in the memo's second line: "Verschiebung des Kettenrades um <mm> mm nach <richtung>. ".
+const std::string NichtsNoetig[] = {"Kette und Kettenrad passen: Es ist weder eine Änderung der Kette noch eine ",
+                                    "Verschiebung des Kettenrades nötig. "};
+const std::string BleibtStehen = "Verschiebung des Kettenrades: Es bleibt, wo es ist. ";
+
+// The shift named in the memo's second line: "Verschiebung des Kettenrades um <mm> mm nach
+// <richtung>. ", or one of the two sentences in which the wheel stays.
 Verschiebung VerschiebungAus(const KettenErgebnis& e) {
     const std::string& zeile = e.memo.at(1);
+    if (zeile == NichtsNoetig[1] || zeile == BleibtStehen) return {"0", ""};
     const std::string anfang = "Verschiebung des Kettenrades um ";
     PRUEFEN(zeile.starts_with(anfang) && zeile.ends_with(". "));
     const std::size_t mm = zeile.find(" mm nach ", anfang.size());
     PRUEFEN(mm != std::string::npos);
-    return {zeile.substr(anfang.size(), mm - anfang.size()), zeile.substr(mm + 9, zeile.size() - mm - 9 - 2)};
+    const Verschiebung v{zeile.substr(anfang.size(), mm - anfang.size()), zeile.substr(mm + 9, zeile.size() - mm - 9 - 2)};
+    PRUEFEN(v.richtung == "hinten" || v.richtung == "vorne");
+    return v;
+}
+
+// No word of a sentence left empty.
+void Vollstaendig(const KettenErgebnis& e) {
+    for (const std::string& zeile : e.memo) {
+        PRUEFEN(zeile.find("  ") == std::string::npos);
+        PRUEFEN(zeile.find(" .") == std::string::npos);
+        PRUEFEN(zeile.find("eine  ") == std::string::npos && !zeile.ends_with("nach . "));
+    }
+    if (e.memo.size() == 5) {
+        PRUEFEN(e.memo[3].starts_with("Bei einer Verkürzung ") || e.memo[3].starts_with("Bei einer Verlängerung "));
+        PRUEFEN(e.memo[4].ends_with(" mm nach hinten nötig.") || e.memo[4].ends_with(" mm nach vorne nötig."));
+    }
+    VerschiebungAus(e);
 }
 
 // The links named in the memo's first line: "... der Kette um <n> Glied(er) nötig, oder eine ".
 std::string GliederAus(const KettenErgebnis& e) {
     const std::string& zeile = e.memo.at(0);
+    if (zeile == NichtsNoetig[0]) return "0";
     const std::size_t um = zeile.find(" der Kette um ");
     const std::size_t glied = zeile.find(" Glied(er)");
     PRUEFEN(um != std::string::npos && glied != std::string::npos && glied > um);
@@ -97,6 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
             PRUEFEN(ergebnis.memo.size() == 2 || ergebnis.memo.size() == 5);
             // Three axle distances at most, each within its bound.
             PRUEFEN(ergebnis.runden >= 0 && ergebnis.runden <= 3 * AbstandHoechstrunden);
+            Vollstaendig(ergebnis);
             break;
         }
     }
@@ -112,18 +140,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         PRUEFEN(v.mm == "0" && v.richtung.empty());
         PRUEFEN(zweimal.panels.Achsabstand_alt == zweimal.panels.Achsabstand_neu);
         PRUEFEN(zweimal.panels.Kettenlaenge_alt == zweimal.panels.Kettenlaenge_ist);
+        Vollstaendig(zweimal);
+        // Every drive the calculation accepts, with a whole even chain: the chain stays as it is.
         const double glieder = Zahl(gleich.Glieder_alt, trenner);
-        // A motorcycle's drive (sprockets with teeth, the front one not larger than the rear one,
-        // a sag of half a link to 6 links; beyond that, and for a chain pulled all but tight, the
-        // length and axle-distance formulas part by whole links), whole even chains up to a
-        // length a rider meets: the chain stays as it is.
-        const int ritzel = StrToInt(gleich.Ritzel_alt);
-        const double durchhang = Zahl(gleich.Solldurchhang, trenner);
-        const bool antrieb = ritzel > 0 && ritzel <= StrToInt(gleich.Kettenrad_alt) && durchhang >= 0.5 && durchhang <= 6;
-        if (antrieb && glieder > 0 && glieder <= 1000 && glieder == static_cast<double>(static_cast<int>(glieder)) &&
-            static_cast<int>(glieder) % 2 == 0) {
+        if (std::fmod(glieder, 2.0) == 0) {
             PRUEFEN(GliederAus(zweimal) == "0");
             PRUEFEN(zweimal.memo.size() == 2);
+            PRUEFEN(zweimal.memo[0] == NichtsNoetig[0] && zweimal.memo[1] == NichtsNoetig[1]);
+            PRUEFEN(zweimal.panels.Kettenlaenge_soll == zweimal.panels.Kettenlaenge_alt);
         }
     }
     if (ergebnis.ausgang != KettenAusgang::Fertig) return 0;

@@ -16,6 +16,7 @@
 #include "platform/fenstereinrichtung.h"
 #include "platform/schutz.h"
 #include "platform/signale.h"
+#include "platform/systemname.h"
 
 namespace {
 
@@ -29,7 +30,8 @@ bool anzeigeVorhanden() {
 
 QStringList Argumente(int argc, char** argv) {
     QStringList argumente;
-    for (int i = 1; i < argc; ++i) argumente << QString::fromLocal8Bit(argv[i]);
+    // As the file system names files: a name that is no text of the locale still opens.
+    for (int i = 1; i < argc; ++i) argumente << tarvolin::plattform::AusSystemname(QByteArray(argv[i]));
     return argumente;
 }
 

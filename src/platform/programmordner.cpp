@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -43,17 +44,48 @@ bool BeschreibbareDatei(const std::filesystem::path& datei) {
            Beschreibbar(datei, W_OK);
 }
 
+std::filesystem::path ersatzKontoheim;
+
+// The user whose files the program makes: their owner is the file-system user id, the effective
+// one unless changed on its own (asking with an invalid id changes nothing).
+uid_t Dateinutzer() { return static_cast<uid_t>(::setfsuid(static_cast<uid_t>(-1))); }
+
+// The home folder the password database gives that user.
+std::filesystem::path Kontoheim() {
+    if (!ersatzKontoheim.empty()) return ersatzKontoheim;
+    const passwd* eintrag = ::getpwuid(Dateinutzer());
+    return eintrag != nullptr && eintrag->pw_dir != nullptr ? std::filesystem::path(eintrag->pw_dir)
+                                                            : std::filesystem::path();
+}
+
+// Whether the folder, or where it is missing the nearest folder above it that exists, belongs to
+// another user than the one whose files the program makes.
+bool FremderOrdner(std::filesystem::path ordner) {
+    for (;;) {
+        struct stat info {};
+        if (::stat(ordner.c_str(), &info) == 0) return info.st_uid != Dateinutzer();
+        if (!ordner.has_relative_path()) return false;
+        ordner = ordner.parent_path();
+    }
+}
+
 std::filesystem::path Nutzerkonfiguration() {
     // Only an absolute path counts; a relative one would depend on the current folder.
     const char* xdg = std::getenv("XDG_CONFIG_HOME");
-    if (xdg != nullptr && std::filesystem::path(xdg).is_absolute()) return xdg;
-    const char* home = std::getenv("HOME");
-    if (home == nullptr || *home == '\0') {
-        const passwd* eintrag = ::getpwuid(::getuid());
-        home = eintrag != nullptr ? eintrag->pw_dir : nullptr;
+    std::filesystem::path konfiguration;
+    if (xdg != nullptr && std::filesystem::path(xdg).is_absolute()) {
+        konfiguration = xdg;
+    } else if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        konfiguration = std::filesystem::path(home) / ".config";
     }
-    if (home == nullptr || *home == '\0') return {};
-    return std::filesystem::path(home) / ".config";
+    // Root that kept another user's environment (sudo -E) would leave files there that the user
+    // can no longer replace: root never writes a folder of another user, but its own home.
+    if (konfiguration.empty() || (Dateinutzer() == 0 && FremderOrdner(konfiguration / "Tarvolin"))) {
+        const std::filesystem::path eigenes = Kontoheim();
+        if (eigenes.empty()) return {};
+        konfiguration = eigenes / ".config";
+    }
+    return konfiguration;
 }
 
 // Creates the missing folders of the path, each readable only by its user.
@@ -103,5 +135,7 @@ std::filesystem::path Anleitungsdatei() {
 #endif
     return {};
 }
+
+void setzeKontoheim(const std::filesystem::path& ordner) { ersatzKontoheim = ordner; }
 
 }  // namespace tarvolin::plattform

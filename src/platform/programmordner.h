@@ -11,8 +11,10 @@ namespace tarvolin::plattform {
 // install prefix, share/tarvolin/installiert beside the executable's bin folder) uses the per-user
 // folder $XDG_CONFIG_HOME/Tarvolin for every user, root included, and so does a program in a folder
 // the user may not write; ~/.config/Tarvolin when that variable is unset, empty or not an absolute
-// path. The per-user folder is created (rights 0700) on first use; if that fails, writing there
-// reports it.
+// path. Root never uses a folder there that belongs to another user (root started with the user's
+// environment): root's own home from the password database takes its place, so no
+// file of root's lands where the user cannot replace it. The per-user folder is created (rights
+// 0700) on first use; if that fails, writing there reports it.
 std::filesystem::path Programmordner();
 
 // The full name of the program's file `name`: in Programmordner(), except that a file of that
@@ -28,5 +30,7 @@ std::filesystem::path Anleitungsdatei();
 void setzeProgrammordner(const std::filesystem::path& ordner);
 // Tests: the folder that counts as the executable's; empty: the real one.
 void setzeAnwendungsordner(const std::filesystem::path& ordner);
+// Tests: the home folder that counts as the effective user's in the password database; empty: the real one.
+void setzeKontoheim(const std::filesystem::path& ordner);
 
 }  // namespace tarvolin::plattform

@@ -10,6 +10,7 @@
 #include "core/storage/datensatzpruefung.h"
 #include "platform/desktop.h"
 #include "platform/regional.h"
+#include "platform/systemname.h"
 #include "storage/zuletzt.h"
 #include "ui_tform1.h"
 
@@ -17,8 +18,8 @@ using namespace tarvolin;
 
 namespace {
 
-std::filesystem::path Pfad(const QString& datei) { return std::filesystem::path(datei.toStdString()); }
-QString Dateiname(const QString& datei) { return QFileInfo(datei).fileName(); }
+std::filesystem::path Pfad(const QString& datei) { return plattform::Systempfad(datei); }
+QString Dateiname(const QString& datei) { return plattform::Anzeigename(QFileInfo(datei).fileName()); }
 
 std::string Text(const QLineEdit* feld) { return feld->text().toStdString(); }
 void Setzen(QLineEdit* feld, const std::string& text) { feld->setText(QString::fromStdString(text)); }

@@ -5,32 +5,96 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QUrl>
+#include <algorithm>
 #include <string>
 
 #include "core/storage/cp1252.h"
 #include "core/storage/inifile.h"
 #include "platform/steuerelemente.h"
+#include "platform/systemname.h"
 
 namespace tarvolin {
 namespace {
 
 std::string Schluessel(int i) { return "Datei" + std::to_string(i + 1); }
 
-// The settings file holds Windows-1252: a name it cannot hold is kept as a file URL, all ASCII.
+// A long name goes on in "Datei1.2", "Datei1.3", ...: each value stays within what the reader
+// takes (2047 characters) with room for a pair of quotes.
+std::string Fortsetzung(int i, int stueck) { return Schluessel(i) + "." + std::to_string(stueck + 1); }
+constexpr qsizetype kStueck = 2000;
+
+// The settings file holds Windows-1252: a name it cannot hold, or one with characters a line
+// cannot keep, is kept as a file URL, all ASCII.
 std::string AlsWert(const QString& datei) {
     const std::string utf8 = datei.toStdString();
-    if (Cp1252NachUtf8(Utf8NachCp1252(utf8)) == utf8 && !datei.startsWith(QLatin1String("file:"))) return utf8;
-    return QUrl::fromLocalFile(datei).toEncoded().toStdString();
+    const bool steuerzeichen = std::any_of(datei.begin(), datei.end(), [](QChar c) { return c.unicode() < 0x20; });
+    if (!steuerzeichen && !plattform::Undekodierbar(datei) && Cp1252NachUtf8(Utf8NachCp1252(utf8)) == utf8 &&
+        !datei.startsWith(QLatin1String("file:")))
+        return utf8;
+    // The name's bytes, so that one the locale cannot decode comes back as it is.
+    return "file://" + plattform::AlsSystemname(datei).toPercentEncoding("/").toStdString();
 }
 
 QString AusWert(const std::string& wert) {
     const QString text = QString::fromStdString(wert);
+    if (text.startsWith(QLatin1String("file://")))
+        return plattform::AusSystemname(QByteArray::fromPercentEncoding(QByteArray::fromStdString(wert.substr(7))));
     if (text.startsWith(QLatin1String("file:"))) return QUrl::fromEncoded(QByteArray::fromStdString(wert)).toLocalFile();
     return text;
 }
 
+// The reader takes blanks around a value and one pair of enclosing quotes away: a piece that
+// would lose any of them is put in quotes.
+std::string Geschuetzt(const QString& stueck) {
+    const auto rand = [](QChar c) { return c == u' ' || c == u'\t' || c == u'"' || c == u'\''; };
+    const std::string text = stueck.toStdString();
+    if (stueck.isEmpty() || (!rand(stueck.front()) && !rand(stueck.back()))) return text;
+    return "\"" + text + "\"";
+}
+
+// Entry i of the list in the file: its first key and the pieces that continue it.
+QString EintragLesen(const TMemIniFile& ini, int i) {
+    std::string wert = ini.ReadString(ZuletztGeoeffnet::Abschnitt, Schluessel(i), "");
+    for (int stueck = 1; !wert.empty(); ++stueck) {
+        const std::string weiter = ini.ReadString(ZuletztGeoeffnet::Abschnitt, Fortsetzung(i, stueck), "");
+        if (weiter.empty()) break;
+        wert += weiter;
+    }
+    return AusWert(wert);
+}
+
+void EintragSchreiben(TMemIniFile& ini, int i, const QString& datei) {
+    const QString wert = datei.isEmpty() ? QString() : QString::fromStdString(AlsWert(datei));
+    int stueck = 0;
+    ini.WriteString(ZuletztGeoeffnet::Abschnitt, Schluessel(i), Geschuetzt(wert.left(kStueck)));
+    for (qsizetype ab = kStueck; ab < wert.size(); ab += kStueck)
+        ini.WriteString(ZuletztGeoeffnet::Abschnitt, Fortsetzung(i, ++stueck), Geschuetzt(wert.mid(ab, kStueck)));
+    // Pieces of a longer name written before are emptied, which ends the name there.
+    const std::string fehlt = "\x01";
+    while (ini.ReadString(ZuletztGeoeffnet::Abschnitt, Fortsetzung(i, ++stueck), fehlt) != fehlt)
+        ini.WriteString(ZuletztGeoeffnet::Abschnitt, Fortsetzung(i, stueck), "");
+}
+
+// One name per file: the file a link leads to counts; a file that is gone keeps its absolute name.
+QString Dateiname(const QString& datei) {
+    const QFileInfo info(datei);
+    const QString echt = plattform::Undekodierbar(datei) ? QString() : info.canonicalFilePath();
+    return echt.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : echt;
+}
+
+QStringList ListeLesen(const TMemIniFile& ini) {
+    QStringList dateien;
+    for (int i = 0; i < ZuletztGeoeffnet::Hoechstzahl; ++i) {
+        const QString eintrag = EintragLesen(ini, i);
+        if (eintrag.isEmpty()) continue;
+        const QString datei = Dateiname(eintrag);
+        if (!dateien.contains(datei)) dateien << datei;
+    }
+    return dateien;
+}
+
 QString Menuetext(int i, const QString& datei) {
-    QString pfad = QDir::toNativeSeparators(datei);
+    QString pfad = QDir::toNativeSeparators(plattform::Anzeigename(datei));
     pfad.replace(u'&', QLatin1String("&&"));
     return QStringLiteral("&%1 %2").arg(i + 1).arg(pfad);
 }
@@ -44,28 +108,37 @@ ZuletztGeoeffnet::ZuletztGeoeffnet(QMenu& menue, std::function<void(const QStrin
 }
 
 void ZuletztGeoeffnet::Laden(const TMemIniFile& ini) {
-    dateien_.clear();
-    for (int i = 0; i < Hoechstzahl; ++i) {
-        const QString datei = AusWert(ini.ReadString(Abschnitt, Schluessel(i), ""));
-        if (!datei.isEmpty() && !dateien_.contains(datei)) dateien_ << datei;
-    }
+    dateien_ = ListeLesen(ini);
+    gesehen_ = dateien_;
     Geaendert();
 }
 
-void ZuletztGeoeffnet::Speichern(TMemIniFile& ini) const {
+void ZuletztGeoeffnet::Speichern(TMemIniFile& ini) {
+    // Another instance may have written its files since: those this one has never seen join the
+    // list behind its own; those it saw and let go (cleared, pushed out) stay gone.
+    const QStringList aufDerPlatte = ListeLesen(ini);
+    for (const QString& datei : aufDerPlatte) {
+        if (!dateien_.contains(datei) && !gesehen_.contains(datei)) dateien_ << datei;
+    }
+    while (dateien_.size() > Hoechstzahl) dateien_.removeLast();
+    for (const QString& datei : aufDerPlatte) {
+        if (!gesehen_.contains(datei)) gesehen_ << datei;
+    }
+    Geaendert();
+
     // A file that never had a list gets no empty section.
     const std::string fehlt = "\x01";
     bool vorhanden = false;
     for (int i = 0; i < Hoechstzahl && !vorhanden; ++i) vorhanden = ini.ReadString(Abschnitt, Schluessel(i), fehlt) != fehlt;
     if (dateien_.isEmpty() && !vorhanden) return;
-    for (int i = 0; i < Hoechstzahl; ++i)
-        ini.WriteString(Abschnitt, Schluessel(i), i < dateien_.size() ? AlsWert(dateien_[i]) : std::string());
+    for (int i = 0; i < Hoechstzahl; ++i) EintragSchreiben(ini, i, i < dateien_.size() ? dateien_[i] : QString());
 }
 
 void ZuletztGeoeffnet::Hinzufuegen(const QString& datei) {
-    const QString absolut = QFileInfo(datei).absoluteFilePath();
-    dateien_.removeAll(absolut);
-    dateien_.prepend(absolut);
+    const QString name = Dateiname(datei);
+    dateien_.removeAll(name);
+    dateien_.prepend(name);
+    if (!gesehen_.contains(name)) gesehen_ << name;
     while (dateien_.size() > Hoechstzahl) dateien_.removeLast();
     Geaendert();
 }
@@ -85,7 +158,8 @@ void ZuletztGeoeffnet::MenueAufbauen() {
     for (int i = 0; i < dateien_.size(); ++i) {
         const QString datei = dateien_[i];
         QAction* eintrag = menue_.addAction(Menuetext(i, datei));
-        eintrag->setEnabled(QFileInfo(datei).isFile());
+        std::error_code ec;
+        eintrag->setEnabled(std::filesystem::is_regular_file(plattform::Systempfad(datei), ec));
         connect(eintrag, &QAction::triggered, this, [this, datei] { plattform::Schutz([&] { oeffnen_(datei); }); });
     }
     if (!dateien_.isEmpty()) menue_.addSeparator();

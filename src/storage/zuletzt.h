@@ -23,11 +23,14 @@ public:
     ZuletztGeoeffnet(QMenu& menue, std::function<void(const QString&)> oeffnen, QObject* parent = nullptr);
 
     void Laden(const TMemIniFile& ini);
-    // Keys "Datei1" to "Datei8" of the section; those beyond the list are written empty. Other keys
-    // of the section and every other section stay as they are; an empty list adds no section.
-    void Speichern(TMemIniFile& ini) const;
+    // Keys "Datei1" to "Datei8" of the section; those beyond the list are written empty. A name
+    // longer than a value may be goes on in "Datei1.2", "Datei1.3", ... Other keys of the section
+    // and every other section stay as they are; an empty list adds no section. `ini` is read just
+    // before: files another instance has put in the list since are kept behind this one's own.
+    void Speichern(TMemIniFile& ini);
 
-    // Puts the file (made absolute) in front; an earlier entry of the same file goes, the ninth drops off.
+    // Puts the file in front, under the name of the file itself (a link resolved, made absolute);
+    // an earlier entry of the same file goes, the ninth drops off.
     void Hinzufuegen(const QString& datei);
     void Leeren();
     const QStringList& Dateien() const { return dateien_; }
@@ -41,6 +44,7 @@ private:
     QMenu& menue_;
     std::function<void(const QString&)> oeffnen_;
     QStringList dateien_;
+    QStringList gesehen_;  // every file this instance has had in its list or found in the file
 };
 
 }  // namespace tarvolin

@@ -13,6 +13,7 @@
 #include <QUrl>
 
 #include "app/befehlszeile.h"
+#include "platform/systemname.h"
 #include "storage/zuletzt.h"
 #include "support/fenster_test.h"
 
@@ -298,6 +299,29 @@ TEST_F(DatensatzVomDesktop, RecentListKeepsEightNewestFirstAcrossARestartBesideF
     starten();
     EXPECT_TRUE(form1().Zuletzt->Dateien().isEmpty());
     EXPECT_TRUE(Inhalt(datei("Tarvolin.ini")).contains("[Fremd]\r\nSchluessel=bleibt\r\n"));
+}
+
+// A name in an old single-byte encoding under a UTF-8 locale: it opens, shows readably and comes
+// back in the recent list.
+TEST_F(DatensatzVomDesktop, CommandLineNameThatIsNoUtf8Opens) {
+    const QByteArray roh = QFile::encodeName(arbeitsordner.path()) + "/l\xe4nder.tvn";
+    ASSERT_TRUE(QFile::copy(Fixture("titel100.tvn"), arbeitsordner.path() + "/x.tvn"));
+    ASSERT_EQ(std::rename(QFile::encodeName(arbeitsordner.path() + "/x.tvn").constData(), roh.constData()), 0);
+    const char* argv[] = {"tarvolin", roh.constData()};
+    QStringList argumente;
+    argumente << plattform::AusSystemname(QByteArray(argv[1]));
+    const Befehlszeile befehl = BefehlszeileLesen(argumente);
+    startenMit(befehl.datei);
+    EXPECT_EQ(ui().P_Datei->text(), QStringLiteral("länder.tvn"));
+    EXPECT_EQ(desktop.nimmFehler(), QStringList{});
+    EXPECT_EQ(texte()[1], "15") << "the data set was read";
+    fenster.reset();
+    starten();
+    ASSERT_EQ(form1().Zuletzt->Dateien().size(), 1);
+    EXPECT_EQ(plattform::AlsSystemname(form1().Zuletzt->Dateien().front()), roh);
+    EXPECT_TRUE(eintraege().front()->isEnabled());
+    EXPECT_EQ(eintraege().front()->text(), "&1 " + arbeitsordner.path() + QStringLiteral("/länder.tvn"));
+    std::remove(roh.constData());  // the temporary folder's clean-up cannot name it
 }
 
 TEST_F(DatensatzVomDesktop, NameTheSettingsFileCannotHoldComesBackWhole) {

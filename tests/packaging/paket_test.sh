@@ -67,6 +67,13 @@ flaggen=(-fstack-protector-strong)
 # A Debug build (as the sanitizer run makes) is not optimised, and the checks need optimisation.
 bauart=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")
 [ "$bauart" = Debug ] || flaggen+=(-D_FORTIFY_SOURCE=2 '-O[1-3s]')
+# Control-flow and stack-clash protection wherever the compiler that built it has them.
+compiler=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$build/CMakeCache.txt")
+for flagge in -fcf-protection -fstack-clash-protection; do
+  if echo 'int main() { return 0; }' | "$compiler" "$flagge" -Werror -x c++ -c - -o /dev/null 2>/dev/null; then
+    flaggen+=("$flagge")
+  fi
+done
 for flagge in "${flaggen[@]}"; do
   ohne=$(grep -Ev -- " $flagge( |$)" <<<"$uebersetzt" || true)
   [ -z "$ohne" ] || fehler "ohne $flagge übersetzt: $(head -c 300 <<<"$ohne")"

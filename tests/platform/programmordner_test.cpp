@@ -13,6 +13,8 @@
 #include <optional>
 #include <string>
 
+#include "core/storage/inifile.h"
+#include "core/storage/testordner.h"
 #include "support/als_nobody.h"
 
 namespace tarvolin::plattform {
@@ -57,16 +59,25 @@ protected:
         fs::create_directory(heim);
         ASSERT_EQ(::chown(heim.c_str(), 65534, 65534), 0);
         ::chmod(programm.c_str(), 0755);  // writable for root alone
+        konto = fs::path(wurzel.path().toStdString()) / "root";  // root's own home in the password database
+        fs::create_directory(konto);
         setzeProgrammordner({});
         setzeAnwendungsordner(programm);
+        setzeKontoheim(konto);
+    }
+    // The mark that an installation lays down in its prefix.
+    void Installieren() {
+        fs::create_directories(programm.parent_path() / "share" / "tarvolin");
+        test::Anlegen(programm.parent_path() / "share/tarvolin/installiert", "");
     }
     void TearDown() override {
         setzeAnwendungsordner({});
         setzeProgrammordner({});
+        setzeKontoheim({});
     }
 
     QTemporaryDir wurzel;
-    fs::path programm, heim;
+    fs::path programm, heim, konto;
 };
 
 TEST_F(Programmordnerregel, WritableProgramFolderKeepsEveryFileBesideTheExecutable) {
@@ -168,7 +179,10 @@ TEST_P(Installation, DecidesByWhereTheExecutableLiesNotByWritePermission) {
     Umgebung xdg("XDG_CONFIG_HOME", (heim / "konfig").string());
     std::optional<AlsNobody> nobody;
     if (!fall.alsRoot) nobody.emplace();
-    const fs::path erwartet = fall.nebenan ? programm : heim / "konfig" / "Tarvolin";
+    // Root does not write into the user's folder: its own home takes the place.
+    const fs::path erwartet = fall.nebenan ? programm
+                              : fall.alsRoot ? konto / ".config" / "Tarvolin"
+                                             : heim / "konfig" / "Tarvolin";
     EXPECT_EQ(Programmordner(), erwartet);
     for (const char* name : {"zirkola.ini", "pistora.ini", "Hockenheim.txt"}) {
         EXPECT_EQ(Programmdatei(name), erwartet / name) << name;
@@ -190,6 +204,68 @@ INSTANTIATE_TEST_SUITE_P(
                       Installationsfall{"PortableCopyInAFolderOpenToEveryone", false, false, 0777, true},
                       Installationsfall{"CopyInAFolderTheUserMayNotWrite", false, false, 0755, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The installed program run by root with another user's environment (sudo -E): files the user
+// could not replace afterwards must not land in the user's home, whatever is already there.
+struct Fremdheimfall {
+    const char* name;
+    std::optional<std::string> xdg;     // below the user's home, or nothing
+    bool ordnerDa;                      // the user's Tarvolin folder exists already, with his settings
+};
+
+void PrintTo(const Fremdheimfall& fall, std::ostream* os) { *os << fall.name; }
+
+class RootMitFremdemHeim : public Programmordnerregel, public ::testing::WithParamInterface<Fremdheimfall> {};
+
+TEST_P(RootMitFremdemHeim, LeavesNoFileOfRootInTheUsersHome) {
+    const Fremdheimfall& fall = GetParam();
+    Installieren();
+    const fs::path konfiguration = fall.xdg ? heim / *fall.xdg : heim / ".config";
+    if (fall.ordnerDa) {
+        fs::create_directories(konfiguration / "Tarvolin");
+        test::Anlegen(konfiguration / "Tarvolin" / "Tarvolin.ini", "[Marke]\nSchaltpunkt=6000\n");
+        for (fs::path p = konfiguration / "Tarvolin" / "Tarvolin.ini"; p != heim; p = p.parent_path())
+            ASSERT_EQ(::chown(p.c_str(), 65534, 65534), 0);
+    }
+    Umgebung home("HOME", heim.string());
+    Umgebung xdg("XDG_CONFIG_HOME", fall.xdg ? std::optional<std::string>(konfiguration.string()) : std::nullopt);
+
+    const fs::path eigenes = konto / ".config" / "Tarvolin";
+    EXPECT_EQ(Programmordner(), eigenes);
+    for (const char* name : {"Tarvolin.ini", "zirkola.ini", "pistora.ini", "fahrleistung.ini"}) {
+        const fs::path datei = Programmdatei(name);
+        EXPECT_EQ(datei, eigenes / name);
+        TMemIniFile ini(datei);
+        ini.WriteString("Marke", "Schaltpunkt", "7000");
+        ini.UpdateFile();
+    }
+    for (const auto& eintrag : fs::recursive_directory_iterator(heim)) {
+        struct stat info {};
+        ASSERT_EQ(::lstat(eintrag.path().c_str(), &info), 0);
+        EXPECT_EQ(info.st_uid, 65534u) << eintrag.path() << " belongs to root";
+    }
+    if (fall.ordnerDa) {
+        EXPECT_EQ(test::Inhalt(konfiguration / "Tarvolin" / "Tarvolin.ini"), "[Marke]\nSchaltpunkt=6000\n");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SudoE, RootMitFremdemHeim,
+    ::testing::Values(Fremdheimfall{"HomeOfTheUser", std::nullopt, false},
+                      Fremdheimfall{"HomeOfTheUserWithHisSettings", std::nullopt, true},
+                      Fremdheimfall{"XdgConfigHomeOfTheUser", "eigene", false},
+                      Fremdheimfall{"XdgConfigHomeOfTheUserWithHisSettings", "eigene", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Root's own home, or a folder root owns, is used as it stands.
+TEST_F(Programmordnerregel, RootInItsOwnHomeUsesIt) {
+    Installieren();
+    Umgebung home("HOME", konto.string());
+    Umgebung xdg("XDG_CONFIG_HOME", std::nullopt);
+    EXPECT_EQ(Programmordner(), konto / ".config" / "Tarvolin");
+    Umgebung eigenes("XDG_CONFIG_HOME", (konto / "anderswo").string());
+    EXPECT_EQ(Programmordner(), konto / "anderswo" / "Tarvolin");
+}
 
 TEST_F(Programmordnerregel, FixedFolderOfTheTestsAnswersForEveryFile) {
     setzeProgrammordner(heim);

@@ -62,4 +62,12 @@ double Laenge(double R1, double R2, double A, double s) {
                      Ext(2.0L) * Ext(alpha) * Ext(D));
 }
 
+double LaengeAmAbstand(double R1, double R2, double A, double s) {
+    const double D = AlsDouble(Ext(R2) - Ext(R1));
+    const double alpha = ASIN(AlsDouble(Ext(D) / Ext(A)));
+    const double t = AlsDouble(Wurzel(Quadrat(A) - Quadrat(D)));
+    return AlsDouble(Ext(DeltaL(A, s)) + Ext(2.0L) * Ext(t) + (Ext(R1) + Ext(R2)) * Ext(Pi) +
+                     Ext(2.0L) * Ext(alpha) * Ext(D));
+}
+
 }  // namespace tarvolin

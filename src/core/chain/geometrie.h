@@ -45,4 +45,9 @@ double Abstand(double R1, double R2, double L, double s);
 // hangs on the straight run t = √(A² − (R2 − R1)²).
 double Laenge(double R1, double R2, double A, double s);
 
+// The length the axle-distance iteration solves for: the same as Laenge, but with the sag on the
+// axle distance A, as the iteration hangs it. Abstand(R1, R2, LaengeAmAbstand(R1, R2, A, s), s)
+// gives A back up to the iteration's accuracy.
+double LaengeAmAbstand(double R1, double R2, double A, double s);
+
 }  // namespace tarvolin

@@ -56,6 +56,37 @@ std::string ZuKurzMeldung(const Antrieb& a, char trenner) {
            " lässt sie sich nicht um Ritzel und Kettenrad des " + a.name + " Antriebs legen.";
 }
 
+// The longest even chain that the sprockets take at the axle distance A without the wheel going
+// further back. Judged by the iteration that gives the distances, so that an unchanged drive keeps
+// its chain at any sag and size; the length formula gives only the first guess.
+double SollGlieder(double R1, double R2, double A, double s) {
+    const auto passt = [&](double glieder) {
+        try {
+            return Abstand(R1, R2, glieder, s) <= A;
+        } catch (const KetteSchliesstNicht&) {
+            return true;  // too short to close at all: it certainly does not need more room
+        }
+    };
+    double n = AlsDouble(Int((Ext(LaengeAmAbstand(R1, R2, A, s)) / Ext(2.0L)).wert()) * 2.0L);
+    // The guess is off by rounding only; a chain whose length no longer changes by two links
+    // is as long as it gets.
+    for (int schritt = 0; schritt < 8; ++schritt) {
+        if (n + 2 != n && passt(n + 2)) {
+            n += 2;
+        } else if (n - 2 != n && !passt(n)) {
+            n -= 2;
+        } else {
+            return n;
+        }
+    }
+    throw KetteSchliesstNicht();
+}
+
+std::string ZuLangMeldung(char trenner) {
+    return "Die Kette ist zu lang: Mit mehr als " + FloatToStr(HoechsteGliederzahl, trenner) +
+           " Gliedern lässt sich nicht mehr auf ein Glied genau rechnen.";
+}
+
 KettenErgebnis Rechnen(const Werte& w, char trenner) {
     KettenErgebnis ergebnis;
     const auto abstand = [&](double R1, double R2, double L, const Antrieb& antrieb) {
@@ -68,6 +99,12 @@ KettenErgebnis Rechnen(const Werte& w, char trenner) {
         }
     };
 
+    // Beyond this the axle distance cannot be told to a link: the two sides of an unchanged drive
+    // would part by links that are not there.
+    for (const double glieder : {w.N_alt, w.N_neu}) {
+        if (std::fabs(glieder) > HoechsteGliederzahl) throw ZuKurz(ZuLangMeldung(trenner));
+    }
+
     // The old drive.
     const double R_Ra = Teilkreisradius(w.Z_Ra), R_Ka = Teilkreisradius(w.Z_Ka);
     const double R_Rn = Teilkreisradius(w.Z_Rn), R_Kn = Teilkreisradius(w.Z_Kn);
@@ -75,7 +112,7 @@ KettenErgebnis Rechnen(const Werte& w, char trenner) {
 
     // The new drive: its distance with the new chain, and the even chain for the old distance.
     const double A_neu = abstand(R_Rn, R_Kn, w.N_neu, {"neuen", w.N_neu});
-    const double L_soll = AlsDouble(Int((Ext(Laenge(R_Rn, R_Kn, A_alt, w.s)) / Ext(2.0L)).wert()) * 2.0L);
+    const double L_soll = SollGlieder(R_Rn, R_Kn, A_alt, w.s);
 
     // The five figures.
     const auto cm = [&](double a, double b) { return FormatFixed((Ext(a) * Ext(b)).wert(), 2, trenner); };
@@ -85,12 +122,26 @@ KettenErgebnis Rechnen(const Werte& w, char trenner) {
     const double Delta_A = AlsDouble((Ext(A_neu) - Ext(A_alt)) * Ext(w.p));
     const std::string glieder = FormatFixed(std::fabs((Ext(L_soll) - Ext(w.N_neu)).wert()), 0, trenner);
     const std::string mm = FormatFixed(std::fabs((Ext(Delta_A) * Ext(10.0L)).wert()), 0, trenner);
-    const char* aenderung = Delta_A > 0 ? "Verkürzung" : Delta_A < 0 ? "Verlängerung" : "";
-    const char* richtung = Delta_A > 0 ? "hinten" : Delta_A < 0 ? "vorne" : "";
-    ergebnis.memo = {
-        std::string("Es ist entweder eine ") + aenderung + " der Kette um " + glieder + " Glied(er) nötig, oder eine ",
-        "Verschiebung des Kettenrades um " + mm + " mm nach " + richtung + ". ",
-    };
+    // Where the axles stay, the chain itself tells which way it changes; the wheel stays put.
+    const char* aenderung = Delta_A > 0                ? "Verkürzung"
+                            : Delta_A < 0              ? "Verlängerung"
+                            : L_soll < w.N_neu         ? "Verkürzung"
+                                                       : "Verlängerung";
+    const char* richtung = Delta_A > 0 ? "hinten" : "vorne";
+    if (Delta_A != 0) {
+        ergebnis.memo = {
+            std::string("Es ist entweder eine ") + aenderung + " der Kette um " + glieder + " Glied(er) nötig, oder eine ",
+            "Verschiebung des Kettenrades um " + mm + " mm nach " + richtung + ". ",
+        };
+    } else if (L_soll != w.N_neu) {
+        ergebnis.memo = {
+            std::string("Es ist entweder eine ") + aenderung + " der Kette um " + glieder + " Glied(er) nötig, oder keine ",
+            "Verschiebung des Kettenrades: Es bleibt, wo es ist. ",
+        };
+    } else {
+        ergebnis.memo = {"Kette und Kettenrad passen: Es ist weder eine Änderung der Kette noch eine ",
+                         "Verschiebung des Kettenrades nötig. "};
+    }
 
     // Second paragraph: where the wheel goes with the chain cut by whole links to L_soll.
     const double k = AlsDouble(Int((Ext(L_soll) - Ext(w.N_neu)).wert()));

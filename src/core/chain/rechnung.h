@@ -36,8 +36,11 @@ struct KettenErgebnis {
     std::string meldung;
     KettenPanels panels;
     std::vector<std::string> memo;  // two lines, or five with the second paragraph
-    int runden = 0;                 // rounds of every axle-distance iteration together
+    int runden = 0;                 // rounds of the three axle distances the result is built on
 };
+
+// The longest chain the calculation takes, in links (old or new); a longer one is refused with a message.
+inline constexpr double HoechsteGliederzahl = 10000000;
 
 // What a text that is no number and every floating-point fault report.
 inline constexpr const char* MeldungDivision = "Division durch 0.";

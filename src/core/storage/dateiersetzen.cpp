@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <charconv>
 #include <optional>
+#include <string>
 
 #include "core/storage/dateizugriff.h"
 #include "core/storage/deskriptor.h"
@@ -96,14 +97,35 @@ void VerwaisteTemporaereEntfernen(const std::filesystem::path& datei) {
     ::closedir(liste);
 }
 
-// Overwrites the existing file's bytes and cuts it to the new length. Space is reserved first, so
-// a full disk or a size limit is found before the first byte changes.
-int ImOrtSchreiben(const std::filesystem::path& ziel, std::string_view bytes) {
+// The text without the blank lines that end it: its last line keeps its own line end.
+std::string_view OhneLeerzeilenAmEnde(std::string_view text) {
+    const std::size_t letztes = text.find_last_not_of("\r\n");
+    if (letztes == std::string_view::npos) return {};
+    std::size_t ende = letztes + 1;
+    if (text.substr(ende).starts_with("\r\n")) {
+        ende += 2;
+    } else if (ende < text.size()) {
+        ende += 1;
+    }
+    return text.substr(0, ende);
+}
+
+// Overwrites the existing file's bytes, in one write where the system takes it whole. A shorter
+// text is cut to length, or filled up with line ends so that the file never holds the new text
+// followed by the old one's tail. Space is reserved first, so a full disk or a size limit is found
+// before the first byte changes.
+int ImOrtSchreiben(const std::filesystem::path& ziel, std::string_view bytes, ImOrt imOrt) {
     Deskriptor d(::open(ziel.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (d.fd() < 0) return errno;
     struct stat info {};
     if (::fstat(d.fd(), &info) != 0) return errno;
     if (!S_ISREG(info.st_mode)) return EACCES;
+    std::string gefuellt;
+    if (imOrt == ImOrt::MitLeerzeilenFuellen) {
+        gefuellt = OhneLeerzeilenAmEnde(bytes);
+        if (static_cast<off_t>(gefuellt.size()) < info.st_size) gefuellt.resize(static_cast<std::size_t>(info.st_size), '\n');
+        bytes = gefuellt;
+    }
     const auto laenge = static_cast<off_t>(bytes.size());
     // The size limit stops every write beyond it, even over bytes the file already has.
     if (const int fehler = GroesseErlaubt(bytes.size())) return fehler;
@@ -186,7 +208,7 @@ Versuch UeberTemporaereDatei(const std::filesystem::path& ziel, std::string_view
 
 }  // namespace
 
-int Ersetzen(const std::filesystem::path& datei, std::string_view bytes) {
+int Ersetzen(const std::filesystem::path& datei, std::string_view bytes, ImOrt imOrt) {
     std::filesystem::path ziel = datei;
     std::error_code ec;
     // A link stays a link: its target is the file that is replaced.
@@ -211,7 +233,7 @@ int Ersetzen(const std::filesystem::path& datei, std::string_view bytes) {
     // files, further hard links that would keep the old content, an owner the user cannot give).
     Versuch versuch{Weg::ImOrt, 0};
     if (!vorhanden || alt.st_nlink <= 1) versuch = UeberTemporaereDatei(ziel, bytes, vorhanden ? &alt : nullptr);
-    if (versuch.weg == Weg::ImOrt) versuch.fehler = ImOrtSchreiben(ziel, bytes);
+    if (versuch.weg == Weg::ImOrt) versuch.fehler = ImOrtSchreiben(ziel, bytes, imOrt);
     if (versuch.fehler == 0) VerwaisteTemporaereEntfernen(ziel);
     return versuch.fehler;
 }

@@ -34,14 +34,20 @@ int Schreiben(const std::filesystem::path& datei, std::string_view bytes);
 // so does one the caller may not write; a folder is EISDIR, any other kind of file EACCES.
 // Where the folder refuses the temporary file, where the file has further hard links, or where
 // its owner cannot be kept, the file is written in place instead (space reserved first, then
-// written, cut to length and flushed): that keeps the file usable where a rename cannot, at the
-// price that a crash in the middle may leave it half written.
+// written, cut to length or filled, and flushed): that keeps the file usable where a rename cannot.
 // Bytes beyond the process's file size limit fail with EFBIG before anything is written. The
 // temporary name is short enough for every name the folder can hold. After the rename the folder
 // is flushed too, so the new name survives a power cut.
 // After a successful replacement, temporary files of this naming that a killed writer left
 // beside the file are removed. 0 or the error number.
-int Ersetzen(const std::filesystem::path& datei, std::string_view bytes);
+//
+// How a text shorter than the old file is written in place: cut to its length (for data of a
+// fixed size, which a reader checks), or, for a text that is read line by line and skips blank
+// lines (an INI file), never cut: blank lines that end the text (left by an earlier such save)
+// are taken as free room and the rest of the old length is filled with line ends. The text then
+// goes into the file in one write, so a writer killed at any step leaves the old text or the new.
+enum class ImOrt { Kuerzen, MitLeerzeilenFuellen };
+int Ersetzen(const std::filesystem::path& datei, std::string_view bytes, ImOrt imOrt = ImOrt::Kuerzen);
 
 // Called once at program start: the process ignores SIGXFSZ, so that a write past the file size
 // limit (ulimit -f) fails with EFBIG and is reported like a full disk instead of ending the program.

@@ -124,7 +124,7 @@ void TMemIniFile::WriteBool(std::string_view section, std::string_view key, bool
 }
 
 void TMemIniFile::UpdateFile() {
-    if (!lesbar_ || dateizugriff::Ersetzen(datei_, abbild_->Bytes()) != 0) {
+    if (!lesbar_ || dateizugriff::Ersetzen(datei_, abbild_->Bytes(), dateizugriff::ImOrt::MitLeerzeilenFuellen) != 0) {
         throw EIniFileError("In " + datei_.string() + " kann nicht geschrieben werden");
     }
 }

@@ -10,6 +10,11 @@
 #include "core/chain/rechnung.h"
 
 namespace tarvolin {
+
+void PrintTo(const KettenEingabe& e, std::ostream* os) {
+    *os << e.Glieder_alt << " links, " << e.Ritzel_alt << "/" << e.Kettenrad_alt << " teeth, sag " << e.Solldurchhang;
+}
+
 namespace {
 
 using testing::ElementsAreArray;
@@ -58,12 +63,22 @@ INSTANTIATE_TEST_SUITE_P(
               "Verschiebung des Kettenrades um 4 mm nach hinten. ", "",
               "Bei einer Verkürzung der Kette um 2 Glieder ist eine Verschiebung des ",
               "Kettenrades um 12 mm nach vorne nötig."}},
-        // Nothing changes: empty change and direction words, no second paragraph.
+        // Nothing changes, and the text says so in whole words; no second paragraph.
         Fall{"SameDrive",
              {"110", "110", "1,56", "16", "42", "16", "42", "2"},
              {"171,60", "62,81", "171,60", "171,60", "62,81"},
-             {"Es ist entweder eine  der Kette um 0 Glied(er) nötig, oder eine ",
-              "Verschiebung des Kettenrades um 0 mm nach . "}},
+             {"Kette und Kettenrad passen: Es ist weder eine Änderung der Kette noch eine ",
+              "Verschiebung des Kettenrades nötig. "}},
+        // The same drive with an odd chain: the axles stay, one link off makes the chain even,
+        // and with 110 links the wheel goes 8 mm forward (40,262 instead of 40,765 links apart,
+        // worked out by bisection on the length formula).
+        Fall{"SameDriveOddChain",
+             {"111", "111", "1,56", "16", "42", "16", "42", "2"},
+             {"173,16", "63,59", "173,16", "171,60", "63,59"},
+             {"Es ist entweder eine Verkürzung der Kette um 1 Glied(er) nötig, oder keine ",
+              "Verschiebung des Kettenrades: Es bleibt, wo es ist. ", "",
+              "Bei einer Verkürzung der Kette um 1 Glied ist eine Verschiebung des ",
+              "Kettenrades um 8 mm nach vorne nötig."}},
         // Needed 110.47 links, cut to 110: the chain stays, the wheel would go 4 mm forward.
         Fall{"LargerFrontSprocket",
              {"110", "110", "1,56", "16", "42", "17", "42", "2"},
@@ -87,6 +102,31 @@ INSTANTIATE_TEST_SUITE_P(
               "Bei einer Verkürzung der Kette um 2 Glieder ist eine Verschiebung des ",
               "Kettenrades um 12 mm nach vorne nötig."}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// An unchanged drive with an even chain keeps its chain, whatever its size and sag: the chain the
+// text asks for is judged by the same iteration that finds the axle distance.
+class GleicherAntrieb : public testing::TestWithParam<KettenEingabe> {};
+
+TEST_P(GleicherAntrieb, KeepsItsChainAndSaysNothingNeedsChanging) {
+    const KettenErgebnis e = KetteBerechnen(GetParam(), Trenner(','));
+    ASSERT_EQ(e.ausgang, KettenAusgang::Fertig) << e.meldung;
+    EXPECT_EQ(e.panels.Kettenlaenge_soll, e.panels.Kettenlaenge_alt);
+    EXPECT_EQ(e.panels.Achsabstand_neu, e.panels.Achsabstand_alt);
+    EXPECT_THAT(e.memo, ElementsAreArray({"Kette und Kettenrad passen: Es ist weder eine Änderung der Kette noch eine ",
+                                          "Verschiebung des Kettenrades nötig. "}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Antriebe, GleicherAntrieb,
+    testing::Values(
+        // Sag of 15 links on a span of about 7 links: the length formula asked for 62 links.
+        KettenEingabe{"60", "60", "1,56", "10", "50", "10", "50", "15"},
+        KettenEingabe{"60", "60", "1,56", "50", "10", "50", "10", "15"},  // front sprocket larger
+        // A sag of a thousandth of a link: the length formula came out a hair short, 48 links.
+        KettenEingabe{"50", "50", "1,56", "15", "42", "15", "42", "0,001"},
+        KettenEingabe{"20", "20", "1,56", "10", "12", "10", "12", "0,001"},
+        KettenEingabe{"110", "110", "1,56", "16", "42", "16", "42", "2"},
+        KettenEingabe{"10000000", "10000000", "1,56", "16", "42", "16", "42", "2"}));
 
 TEST(KetteBerechnen, ReadsAndWritesTheSystemsDecimalSeparator) {
     KettenEingabe e = Beispiel();
@@ -173,6 +213,10 @@ INSTANTIATE_TEST_SUITE_P(
         FehlerFall{"ChainTooShortForItsSag", {"110", "33,5", "1,56", "16", "42", "25", "30", "6"},
                    "Die Kette ist zu kurz: Mit 33,5 Gliedern lässt sie sich nicht um Ritzel und Kettenrad des "
                    "neuen Antriebs legen."},
+        // Past ten million links two links of chain no longer show in the axle distance.
+        FehlerFall{"ChainTooLongToCountInLinks", {"110", "10000002", "1,56", "16", "42", "15", "42", "2"},
+                   "Die Kette ist zu lang: Mit mehr als 10000000 Gliedern lässt sich nicht mehr auf ein Glied "
+                   "genau rechnen."},
         FehlerFall{"SingleLink", {"1", "110", "1,56", "15", "42", "15", "42", "2"},
                    "Die Kette ist zu kurz: Mit 1 Glied lässt sie sich nicht um Ritzel und Kettenrad des "
                    "bisherigen Antriebs legen."}),

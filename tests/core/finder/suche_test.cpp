@@ -144,7 +144,10 @@ TEST(Ritzelsuche, ChainLengthsAgreeWithTheChainTool) {
                     << soll;
                 EXPECT_LE(std::fabs(*t.kette->glieder - *t.kette->noetig), 1.0);
                 const double mm = *t.kette->verschiebungMm;
-                EXPECT_NE(kette.memo[1].find("um " + FormatFixed(mm < 0 ? -mm : mm, 0, ',') + " mm"), std::string::npos)
+                // Where the axles stay, the chain tool says so instead of naming 0 mm.
+                const std::string betrag = FormatFixed(mm < 0 ? -mm : mm, 0, ',');
+                const bool bleibt = kette.memo[1].find(" mm nach ") == std::string::npos;
+                EXPECT_TRUE(bleibt ? betrag == "0" : kette.memo[1].find("um " + betrag + " mm") != std::string::npos)
                     << kette.memo[1];
                 if (mm != 0) {
                     EXPECT_NE(kette.memo[1].find(mm > 0 ? "hinten" : "vorne"), std::string::npos);

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/ptrace.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -300,6 +301,100 @@ TEST(Schreibfaelle, KilledWriterLeavesTheOldOrTheNewFile) {
     for (const std::string& name : ordner.Dateinamen()) {
         EXPECT_EQ(name, "Tarvolin.ini") << "left over after the next save";
     }
+}
+
+// Runs `schreiben` in a child process and kills it when it enters its `ziel`-th system call (counted
+// from 1), before that call does anything. False when the child ended by itself before that call.
+bool BeiSystemaufrufBeenden(const std::function<void()>& schreiben, int ziel) {
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+        ::raise(SIGSTOP);
+        schreiben();
+        std::_Exit(0);
+    }
+    int status = 0;
+    ::waitpid(kind, &status, 0);
+    ::ptrace(PTRACE_SETOPTIONS, kind, nullptr, reinterpret_cast<void*>(PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL));
+    int aufrufe = 0;
+    bool eintritt = true;
+    int signal = 0;
+    for (;;) {
+        ::ptrace(PTRACE_SYSCALL, kind, nullptr, reinterpret_cast<void*>(static_cast<long>(signal)));
+        ::waitpid(kind, &status, 0);
+        if (WIFEXITED(status) || WIFSIGNALED(status)) return false;
+        signal = 0;
+        if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
+            signal = WSTOPSIG(status);  // a signal of its own: handed on
+            continue;
+        }
+        if (eintritt && ++aufrufe == ziel) {
+            ::kill(kind, SIGKILL);
+            ::waitpid(kind, &status, 0);
+            return true;
+        }
+        eintritt = !eintritt;
+    }
+}
+
+// Saving in place (the file has a second name) killed before each of its system calls in turn:
+// through either name a reader finds the old text or the new one, never the new text followed by
+// the tail of the longer old one. The new text may be followed by blank lines, which an INI
+// reader skips.
+TEST(Schreibfaelle, InPlaceSaveKilledAtEachSystemCallLeavesTheOldOrTheNewText) {
+    test::Testordner ordner;
+    const fs::path datei = ordner / "Tarvolin.ini";
+    const fs::path zweitname = ordner / "Sicherung.ini";
+    const std::string alt = "[Marke]\nSchaltpunkt=6000\n\n[Bezeichnung]\nName=" + std::string(600, 'a') +
+                            "\n\n[Notiz]\nZeile=von Hand\n";
+    const std::string neu = "[Marke]\nSchaltpunkt=7000\n\n[Bezeichnung]\nName=kurz\n\n[Notiz]\nZeile=von Hand\n";
+    const auto speichern = [&] {
+        TMemIniFile ini(datei);
+        ini.WriteString("Marke", "Schaltpunkt", "7000");
+        ini.WriteString("Bezeichnung", "Name", "kurz");
+        return ini;
+    };
+    test::Anlegen(datei, alt);
+    fs::create_hard_link(datei, zweitname);
+
+    int alteGesehen = 0, neueGesehen = 0;
+    bool durchgelaufen = false;
+    for (int ziel = 1; ziel < 1000 && !durchgelaufen; ++ziel) {
+        test::Anlegen(datei, alt);  // in place: both names keep sharing the file
+        TMemIniFile ini = speichern();
+        durchgelaufen = !BeiSystemaufrufBeenden([&] { ini.UpdateFile(); }, ziel);
+        ASSERT_EQ(fs::hard_link_count(datei), 2u);
+        const std::string inhalt = test::Inhalt(zweitname);
+        ASSERT_EQ(test::Inhalt(datei), inhalt);
+        if (inhalt == alt) {
+            ++alteGesehen;
+            EXPECT_FALSE(durchgelaufen) << "the save ran to its end and left the old text";
+            continue;
+        }
+        ++neueGesehen;
+        ASSERT_TRUE(inhalt.starts_with(neu)) << "killed at system call " << ziel << ":\n" << inhalt;
+        EXPECT_EQ(inhalt.find_first_not_of('\n', neu.size()), std::string::npos)
+            << "killed at system call " << ziel << ": more than blank lines after the new text";
+        EXPECT_EQ(TMemIniFile(zweitname).ReadString("Notiz", "Zeile", ""), "von Hand");
+    }
+    EXPECT_TRUE(durchgelaufen);
+    EXPECT_GT(alteGesehen, 0);
+    EXPECT_GT(neueGesehen, 1);
+
+    // Saved again, the blank lines are room for the longer text: the file grows no further than it must.
+    {
+        TMemIniFile ini(datei);
+        ini.WriteString("Bezeichnung", "Name", std::string(300, 'b'));
+        ini.UpdateFile();
+    }
+    EXPECT_EQ(fs::file_size(datei), alt.size());
+    {
+        TMemIniFile ini(datei);
+        ini.WriteString("Bezeichnung", "Name", std::string(700, 'c'));
+        ini.UpdateFile();
+    }
+    EXPECT_EQ(test::Inhalt(datei), "[Marke]\nSchaltpunkt=7000\n\n[Bezeichnung]\nName=" + std::string(700, 'c') +
+                                       "\n\n[Notiz]\nZeile=von Hand\n");
 }
 
 // Temporary files beside the file that a killed writer left: the next save removes those of this
