@@ -12,6 +12,7 @@
 #include "fahrleistung/zahltext.h"
 #include "fenster/fenster.h"
 #include "fenster/hauptfenster.h"
+#include "platform/begleiter.h"
 #include "platform/desktop.h"
 #include "platform/fenstergroesse.h"
 #include "platform/regional.h"
@@ -72,6 +73,7 @@ TStrecke::TStrecke(Fenster& fenster, QWidget* parent)
     Ereignis(this, &QDialog::finished, this, &TStrecke::FormClose);
     if (fenster_.Haupt)
         Ereignis(fenster_.Haupt, &Hauptfenster::AufbauGeaendert, this, &TStrecke::HauptfensterGeaendert);
+    plattform::Rollbar(*this);
     plattform::InnengroesseBehalten(*this);
     LoadIni();
 }
@@ -99,11 +101,7 @@ void TStrecke::showEvent(QShowEvent* event) {
 }
 
 void TStrecke::FormShow() {
-    if (!zentriert_ && fenster_.Haupt)
-        if (QWidget* rahmen = fenster_.Haupt->Rahmen()) {
-            move(rahmen->geometry().center() - rect().center());
-            zentriert_ = true;
-        }
+    if (QWidget* haupt = fenster_.Haupt ? fenster_.Haupt->Rahmen() : nullptr) plattform::NebenHauptfenster(*this, *haupt);
     Rechnen();
 }
 

@@ -86,7 +86,6 @@ private:
     std::optional<tarvolin::Rundenergebnis> ergebnis_;
     bool fahrleistungVerbunden_ = false;
     bool fuellen_ = false;
-    bool zentriert_ = false;
     struct Gemeldet {
         unsigned linie;  // linieNummer_, 0 for none
         tarvolin::Rundeneinstellungen einstellungen;

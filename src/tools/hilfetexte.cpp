@@ -112,6 +112,7 @@ const std::vector<Zusatzthema>& Zusatzthemen() {
            "ein Ritzel oder Kettenrad geändert wird."},
           {""},
           {"Die Werte sind gerechnet, nicht gemessen: Wind, Steigung und Fahrer bleiben außen vor."}}},
+        {"Strecke", Streckenhilfe()},
     };
     return themen;
 }

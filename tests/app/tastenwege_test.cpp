@@ -19,6 +19,7 @@
 #include "compare/vergleich.h"
 #include "fahrleistung/fahrleistung.h"
 #include "finder/ritzelsuche.h"
+#include "strecke/strecke.h"
 #include "race/pistora.h"
 #include "race/racehelp.h"
 #include "support/fenster_test.h"
@@ -61,6 +62,7 @@ TEST_F(Tastenwege, ReturnOnAFocusedButtonPressesItInEveryWindow) {
         {"Vergleich", [](Fenster& f) { return f.Vergleich.get(); }, "B_AalsB"},
         {"Ritzelsuche", [](Fenster& f) { return f.Ritzelsuche.get(); }, "B_Close"},
         {"Fahrleistung", [](Fenster& f) { return f.Fahrleistung.get(); }, "B_ZeileNeu"},
+        {"Strecke", [](Fenster& f) { return f.Strecke.get(); }, "B_Schliessen"},
     };
     for (const Knopffall& fall : faelle) {
         SCOPED_TRACE(fall.fenster);
@@ -95,6 +97,7 @@ TEST_F(Tastenwege, TabAndShiftTabLeaveEveryTable) {
         {"curve table", [](Fenster& f) { return f.Fahrleistung.get(); }, "T_Kurve"},
         {"shift-point table", [](Fenster& f) { return f.Fahrleistung.get(); }, "T_Schalt"},
         {"comparison table", [](Fenster& f) { return f.Vergleich.get(); }, "Tabelle"},
+        {"corners and straights", [](Fenster& f) { return f.Strecke.get(); }, "T_Abschnitte"},
     };
     for (const Tabellenfall& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -182,7 +185,7 @@ TEST_F(Tastenwege, NoMnemonicTwiceInAnyMenuOrWindow) {
     QWidget* alle[] = {fenster->Form1.get(), fenster->Form2.get(),  fenster->Form3.get(),     fenster->Form4.get(),
                        fenster->Form5.get(), fenster->Form6.get(),  fenster->Form7.get(),     fenster->Form8.get(),
                        fenster->Form9.get(), fenster->Form10.get(), fenster->Vergleich.get(), fenster->Ritzelsuche.get(),
-                       fenster->Fahrleistung.get()};
+                       fenster->Fahrleistung.get(), fenster->Strecke.get()};
     for (QWidget* f : alle) {
         QStringList texte;
         for (QAbstractButton* k : f->findChildren<QAbstractButton*>()) texte << k->text();

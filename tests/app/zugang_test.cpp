@@ -11,6 +11,7 @@
 #include "compare/vergleich.h"
 #include "fahrleistung/fahrleistung.h"
 #include "finder/ritzelsuche.h"
+#include "strecke/strecke.h"
 #include "race/pistora.h"
 #include "race/racehelp.h"
 #include "ui_pistora.h"
@@ -84,7 +85,7 @@ TEST_F(Zugang, EveryWindowNamesEveryControlAndGroupOfItsOwn) {
     QWidget* fenster_[] = {fenster->Form1.get(), fenster->Form2.get(), fenster->Form3.get(), fenster->Form4.get(),
                            fenster->Form5.get(), fenster->Form6.get(), fenster->Form7.get(), fenster->Form8.get(),
                            fenster->Form9.get(), fenster->Form10.get(), fenster->Vergleich.get(),
-                           fenster->Ritzelsuche.get(), fenster->Fahrleistung.get()};
+                           fenster->Ritzelsuche.get(), fenster->Fahrleistung.get(), fenster->Strecke.get()};
     for (QWidget* f : fenster_) {
         f->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
@@ -125,7 +126,7 @@ TEST_F(Zugang, NoTwoControlsInAWindowShareAName) {
     QWidget* alle[] = {fenster->Form1.get(), fenster->Form2.get(), fenster->Form3.get(), fenster->Form4.get(),
                        fenster->Form5.get(), fenster->Form6.get(), fenster->Form7.get(), fenster->Form8.get(),
                        fenster->Form9.get(), fenster->Form10.get(), fenster->Vergleich.get(),
-                       fenster->Ritzelsuche.get(), fenster->Fahrleistung.get()};
+                       fenster->Ritzelsuche.get(), fenster->Fahrleistung.get(), fenster->Strecke.get()};
     for (QWidget* f : alle) {
         f->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
