@@ -68,8 +68,8 @@ double SollGlieder(double R1, double R2, double A, double s) {
         }
     };
     double n = AlsDouble(Int((Ext(LaengeAmAbstand(R1, R2, A, s)) / Ext(2.0L)).wert()) * 2.0L);
-    // The guess is off by rounding only; a chain whose length no longer changes by two links
-    // is as long as it gets.
+    // The guess is off by rounding only on real drives; a chain whose length no longer changes by
+    // two links is as long as it gets.
     for (int schritt = 0; schritt < 8; ++schritt) {
         if (n + 2 != n && passt(n + 2)) {
             n += 2;
@@ -78,6 +78,25 @@ double SollGlieder(double R1, double R2, double A, double s) {
         } else {
             return n;
         }
+    }
+    // Far off (odd geometry such as a sprocket with negative teeth): bracket the answer with
+    // doubling steps, then halve; "fits" only turns once as the chain grows.
+    double passend = n, zuLang = n, schritt = 2;
+    const bool nPasst = passt(n);
+    for (int runde = 0; runde < 80; ++runde, schritt *= 2) {
+        const double probe = nPasst ? n + schritt : n - schritt;
+        if (!std::isfinite(probe) || probe == n) break;
+        if (passt(probe) == nPasst) {
+            (nPasst ? passend : zuLang) = probe;
+            continue;
+        }
+        (nPasst ? zuLang : passend) = probe;
+        while (zuLang - passend > 2) {
+            const double mitte = passend + 2 * std::floor((zuLang - passend) / 4);
+            if (mitte == passend || mitte == zuLang) break;
+            (passt(mitte) ? passend : zuLang) = mitte;
+        }
+        return passend;
     }
     throw KetteSchliesstNicht();
 }
@@ -105,6 +124,11 @@ KettenErgebnis Rechnen(const Werte& w, char trenner) {
         if (std::fabs(glieder) > HoechsteGliederzahl) throw ZuKurz(ZuLangMeldung(trenner));
     }
 
+    // A sprocket with fewer than no teeth has no pitch circle: the geometry would answer anything.
+    for (const int zaehne : {w.Z_Ra, w.Z_Ka, w.Z_Rn, w.Z_Kn}) {
+        if (zaehne < 0) throw ZuKurz("Ritzel und Kettenrad brauchen eine Zähnezahl über 0.");
+    }
+
     // The old drive.
     const double R_Ra = Teilkreisradius(w.Z_Ra), R_Ka = Teilkreisradius(w.Z_Ka);
     const double R_Rn = Teilkreisradius(w.Z_Rn), R_Kn = Teilkreisradius(w.Z_Kn);
@@ -112,7 +136,13 @@ KettenErgebnis Rechnen(const Werte& w, char trenner) {
 
     // The new drive: its distance with the new chain, and the even chain for the old distance.
     const double A_neu = abstand(R_Rn, R_Kn, w.N_neu, {"neuen", w.N_neu});
-    const double L_soll = SollGlieder(R_Rn, R_Kn, A_alt, w.s);
+    const double L_soll = [&] {
+        try {
+            return SollGlieder(R_Rn, R_Kn, A_alt, w.s);
+        } catch (const KetteSchliesstNicht&) {
+            throw ZuKurz("Für den neuen Antrieb lässt sich am bisherigen Achsabstand keine gerade Gliederzahl finden.");
+        }
+    }();
 
     // The five figures.
     const auto cm = [&](double a, double b) { return FormatFixed((Ext(a) * Ext(b)).wert(), 2, trenner); };

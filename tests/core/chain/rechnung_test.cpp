@@ -217,6 +217,11 @@ INSTANTIATE_TEST_SUITE_P(
         FehlerFall{"ChainTooLongToCountInLinks", {"110", "10000002", "1,56", "16", "42", "15", "42", "2"},
                    "Die Kette ist zu lang: Mit mehr als 10000000 Gliedern lässt sich nicht mehr auf ein Glied "
                    "genau rechnen."},
+        // Negative teeth have no pitch circle; the even-chain search would wander off.
+        FehlerFall{"NegativeTeeth", {"42", "617", "64", "-142211050", "38", "16", "40", "2"},
+                   "Ritzel und Kettenrad brauchen eine Zähnezahl über 0."},
+        FehlerFall{"NegativeTeethNewRearSprocket", {"110", "110", "1,56", "16", "42", "15", "-42", "2"},
+                   "Ritzel und Kettenrad brauchen eine Zähnezahl über 0."},
         FehlerFall{"SingleLink", {"1", "110", "1,56", "15", "42", "15", "42", "2"},
                    "Die Kette ist zu kurz: Mit 1 Glied lässt sie sich nicht um Ritzel und Kettenrad des "
                    "bisherigen Antriebs legen."}),
