@@ -109,6 +109,8 @@ double Kettenaenderung(const Treffer& t) {
     return std::fabs(*t.kette->mehrGlieder);
 }
 
+}  // namespace
+
 std::vector<int> Zaehne(const std::vector<int>& liste, int von, int bis) {
     if (!liste.empty()) {
         std::vector<int> z = liste;
@@ -120,8 +122,6 @@ std::vector<int> Zaehne(const std::vector<int>& liste, int von, int bis) {
     for (int n = von; n <= bis; ++n) z.push_back(n);
     return z;
 }
-
-}  // namespace
 
 SuchErgebnis RitzelSuchen(const SuchEingabe& e) {
     Pruefen(e);

@@ -94,4 +94,7 @@ inline constexpr int ZaehneMin = 1, ZaehneMax = 200;
 // and EMathError for a computation that fails as the main window's would.
 SuchErgebnis RitzelSuchen(const SuchEingabe& eingabe);
 
+// The teeth a search tries: the list sorted without repeats where one is given, else von..bis.
+std::vector<int> Zaehne(const std::vector<int>& liste, int von, int bis);
+
 }  // namespace tarvolin

@@ -7,22 +7,6 @@
 
 namespace tarvolin {
 
-namespace {
-
-std::vector<int> Zaehne(const std::vector<int>& liste, int von, int bis) {
-    if (!liste.empty()) {
-        std::vector<int> z = liste;
-        std::sort(z.begin(), z.end());
-        z.erase(std::unique(z.begin(), z.end()), z.end());
-        return z;
-    }
-    std::vector<int> z;
-    for (int n = von; n <= bis; ++n) z.push_back(n);
-    return z;
-}
-
-}  // namespace
-
 std::vector<PaarZeit> PaareNachZeit(const SuchEingabe& suche, Paarordnung ordnung, const Fahrleistungseingabe& basis,
                                     const Aufbau& aufbau, const Streckenlinie* linie, const Rundeneinstellungen& e,
                                     const std::function<bool()>& abbrechen) {
