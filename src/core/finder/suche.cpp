@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "core/chain/geometrie.h"
@@ -103,6 +104,17 @@ KettenBedarf KetteFuer(const Kettenbasis& basis, int ritzel, int kettenrad, doub
     return bedarf;
 }
 
+Kettenbasis BasisFuer(const HeutigeKette& kette, int ritzel, int kettenrad) {
+    try {
+        return Kettenbasis{kette, Abstand(Teilkreisradius(ritzel), Teilkreisradius(kettenrad), kette.glieder,
+                                          kette.durchhang)};
+    } catch (const KetteSchliesstNicht&) {
+        throw Fehler("Die heutige Kette schließt nicht um Ritzel und Kettenrad: Kettenlänge prüfen.");
+    } catch (const EMathError&) {
+        throw Fehler("Für gleich große Ritzel und Kettenräder lässt sich kein Achsabstand berechnen.");
+    }
+}
+
 // Links the chain changes by; a pair whose chain is unknown goes behind those with one.
 double Kettenaenderung(const Treffer& t) {
     if (!t.kette || !t.kette->mehrGlieder) return t.kette ? 1e300 : 0.0;
@@ -129,14 +141,7 @@ SuchErgebnis RitzelSuchen(const SuchEingabe& e) {
 
     std::optional<Kettenbasis> basis;
     if (e.kette) {
-        try {
-            basis = Kettenbasis{*e.kette, Abstand(Teilkreisradius(e.ritzel), Teilkreisradius(e.kettenrad),
-                                                  e.kette->glieder, e.kette->durchhang)};
-        } catch (const KetteSchliesstNicht&) {
-            throw Fehler("Die heutige Kette schließt nicht um Ritzel und Kettenrad: Kettenlänge prüfen.");
-        } catch (const EMathError&) {
-            throw Fehler("Für gleich große Ritzel und Kettenräder lässt sich kein Achsabstand berechnen.");
-        }
+        basis = BasisFuer(*e.kette, e.ritzel, e.kettenrad);
         ergebnis.achsabstandHeute = basis->achsabstand;
     }
 
@@ -236,6 +241,15 @@ SuchErgebnis RitzelSuchen(const SuchEingabe& e) {
     if (kandidaten.size() > static_cast<std::size_t>(Trefferzahl)) kandidaten.resize(Trefferzahl);
     ergebnis.treffer = std::move(kandidaten);
     return ergebnis;
+}
+
+KettenBedarf KettenvorschlagFuer(const HeutigeKette& kette, int ritzelHeute, int kettenradHeute, int ritzel,
+                                 int kettenrad) {
+    if (ritzelHeute < ZaehneMin || kettenradHeute < ZaehneMin || ritzel < ZaehneMin || kettenrad < ZaehneMin)
+        throw Fehler("Ritzel und Kettenrad brauchen mindestens einen Zahn.");
+    if (kette.glieder <= 0 || kette.gliedlaenge <= 0) throw Fehler("Kettenlänge und Gliedlänge müssen größer als 0 sein.");
+    return KetteFuer(BasisFuer(kette, ritzelHeute, kettenradHeute), ritzel, kettenrad,
+                     std::numeric_limits<double>::infinity(), false);
 }
 
 }  // namespace tarvolin

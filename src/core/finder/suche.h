@@ -97,4 +97,10 @@ SuchErgebnis RitzelSuchen(const SuchEingabe& eingabe);
 // The teeth a search tries: the list sorted without repeats where one is given, else von..bis.
 std::vector<int> Zaehne(const std::vector<int>& liste, int von, int bis);
 
+// The chain the finder proposes for one new pair against today's drive (no shift limit): the even
+// length that leaves the axle nearest today's place. Throws Fehler as RitzelSuchen does when
+// today's chain describes no drive.
+KettenBedarf KettenvorschlagFuer(const HeutigeKette& kette, int ritzelHeute, int kettenradHeute, int ritzel,
+                                 int kettenrad);
+
 }  // namespace tarvolin
