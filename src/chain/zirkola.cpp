@@ -2,12 +2,14 @@
 
 #include <QScreen>
 #include <QShowEvent>
+#include <array>
 #include <utility>
 
 #include "fenster/fenster.h"
 #include "fenster/hauptfenster.h"
 #include "chain/chainhelp.h"
 #include "core/chain/rechnung.h"
+#include "core/finder/kettenzeile.h"
 #include "platform/fenstergroesse.h"
 #include "platform/desktop.h"
 #include "platform/fenstereinrichtung.h"
@@ -24,6 +26,17 @@ namespace {
 
 std::string Text(const QLineEdit* feld) { return feld->text().toStdString(); }
 QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+using Feld = HeutigerAntrieb::Feld;
+
+// The old drive's fields that make today's drive.
+std::array<std::pair<QLineEdit*, Feld>, HeutigerAntrieb::Felderzahl> Heutefelder(Ui::TForm6& ui) {
+    return {{{ui.E_Ritzel_alt, Feld::Ritzel},
+             {ui.E_Kettenrad_alt, Feld::Kettenrad},
+             {ui.E_Glieder_alt, Feld::Glieder},
+             {ui.E_Gliedlaenge, Feld::Gliedlaenge},
+             {ui.E_Solldurchhang, Feld::Durchhang}}};
+}
 
 }  // namespace
 
@@ -65,6 +78,31 @@ TForm6::TForm6(Fenster& fenster, QWidget* parent)
     Ereignis(ui->B_Info, &QPushButton::clicked, this, &TForm6::B_InfoClick);
     Ereignis(ui->B_Close, &QPushButton::clicked, this, &TForm6::B_CloseClick);
     plattform::Schutz([this] { FormCreate(); });
+    HeuteVerbinden();
+}
+
+void TForm6::HeuteVerbinden() {
+    HeutigerAntrieb& heute = fenster_.Heute;
+    for (const auto& [feld, art] : Heutefelder(*ui)) {
+        // The settings file's values are today's drive until a window changes them.
+        heute.Setzen(art, feld->text());
+        connect(feld, &QLineEdit::textChanged, this,
+                [&heute, art = art](const QString& text) { plattform::Schutz([&] { heute.Setzen(art, text); }); });
+    }
+    connect(&heute, &HeutigerAntrieb::Geaendert, this,
+            [this](Feld art) { plattform::Schutz([&] { HeuteGeaendert(art); }); });
+    connect(&heute, &HeutigerAntrieb::PaarUebergebenWorden, this,
+            [this](int ritzel, int kettenrad) { plattform::Schutz([&] { PaarUebergeben(ritzel, kettenrad); }); });
+}
+
+void TForm6::HeuteGeaendert(Feld art) {
+    for (const auto& [feld, f] : Heutefelder(*ui))
+        if (f == art && feld->text() != fenster_.Heute.Wert(art)) feld->setText(fenster_.Heute.Wert(art));
+}
+
+void TForm6::PaarUebergeben(int ritzel, int kettenrad) {
+    ui->E_Ritzel_neu->setText(QString::number(ritzel));
+    ui->E_Kettenrad_neu->setText(QString::number(kettenrad));
 }
 
 TForm6::~TForm6() {
@@ -85,6 +123,7 @@ void TForm6::showEvent(QShowEvent* event) {
 void TForm6::FormShow() {
     ui->E_Mopped->setText(QString::fromStdString(fenster_.Haupt->AktuellerAufbau().Titel));
     ui->Ergebnismemo->clear();
+    ui->L_Ritzelsuche->clear();
 }
 
 void TForm6::done(int ergebnis) {
@@ -129,6 +168,8 @@ void TForm6::B_BerechnenClick() {
     QStringList zeilen;
     for (const std::string& zeile : ergebnis.memo) zeilen << Text(zeile);
     ui->Ergebnismemo->setPlainText(zeilen.join('\n'));
+    // Beside the result, not in it: what the finder proposes for the same change.
+    ui->L_Ritzelsuche->setText(Text(Suchkettenzeile(eingabe, plattform::Regional())));
 }
 
 void TForm6::B_InfoClick() {

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <memory>
 
+#include "fenster/heutigerantrieb.h"
+
 namespace Ui {
 class TForm6;
 }
@@ -28,6 +30,10 @@ public:
     void B_DruckenClick();
     void B_InfoClick();
     void B_CloseClick();
+    // The finder or the chain tool changed today's drive: the old drive's field follows.
+    void HeuteGeaendert(HeutigerAntrieb::Feld feld);
+    // The finder handed a pair to the main window: it becomes the new drive here.
+    void PaarUebergeben(int ritzel, int kettenrad);
 
     // Routines.
     void LoadIni();
@@ -41,5 +47,8 @@ protected:
     void done(int ergebnis) override;
 
 private:
+    // Today's drive is shared with the finder: this window's old drive writes it and follows it.
+    void HeuteVerbinden();
+
     Fenster& fenster_;
 };

@@ -18,7 +18,6 @@
 #include "platform/steuerelemente.h"
 #include "ui_fahrleistung.h"
 #include "ui_ritzelsuche.h"
-#include "ui_zirkola.h"
 
 using namespace tarvolin;
 using namespace tarvolin::fahrleistungsfenster;
@@ -270,12 +269,15 @@ void TFahrleistung::FinderUndKette(Fahrleistungseingabe& e) {
             e.KettenradBis = static_cast<int>(*kb);
         }
     }
-    if (fenster_.Form6) {
-        const Ui::TForm6& k = *fenster_.Form6->ui;
-        const auto glieder = zahl(k.E_Glieder_alt), laenge = zahl(k.E_Gliedlaenge), durchhang = zahl(k.E_Solldurchhang);
-        if (glieder && laenge && durchhang && *glieder > 0 && *laenge > 0 && *durchhang > 0)
-            e.Kette = HeutigeKette{*glieder, *laenge, *durchhang};
-    }
+    // Today's chain runs on today's pair: a trial pair in the main window gets no chain figures,
+    // which would be measured from the wrong axle place.
+    using Feld = HeutigerAntrieb::Feld;
+    const auto heute = [this](Feld f) { return ZahlLesen(fenster_.Heute.Wert(f)).wert; };
+    const auto ritzel = heute(Feld::Ritzel), kettenrad = heute(Feld::Kettenrad);
+    const auto glieder = heute(Feld::Glieder), laenge = heute(Feld::Gliedlaenge), durchhang = heute(Feld::Durchhang);
+    if (ritzel && kettenrad && *ritzel == e.Ritzel && *kettenrad == e.Kettenrad && glieder && laenge && durchhang &&
+        *glieder > 0 && *laenge > 0 && *durchhang > 0)
+        e.Kette = HeutigeKette{*glieder, *laenge, *durchhang};
 }
 
 void TFahrleistung::ErgebnisLeeren() {

@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 
+#include "fenster/heutigerantrieb.h"
+
 class TForm1;
 class TForm2;
 class TForm3;
@@ -49,6 +51,8 @@ struct Fenster {
     // Makes the main window, which loads its settings; the others follow when first used.
     void erzeugen();
 
+    // Shared by the chain tool and the finder; made first, so it outlives every window.
+    HeutigerAntrieb Heute;
     std::unique_ptr<TForm1> Form1;
     // What every other window sees of the main window; a test may point it to a stand-in.
     Hauptfenster* Haupt = nullptr;

@@ -6,6 +6,7 @@
 #include <QShowEvent>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
+#include <array>
 #include <numeric>
 
 #include "fenster/fenster.h"
@@ -26,7 +27,6 @@
 #include "strecke/rundendaten.h"
 #include "strecke/strecke.h"
 #include "ui_ritzelsuche.h"
-#include "ui_zirkola.h"
 
 using namespace tarvolin;
 
@@ -35,10 +35,15 @@ namespace {
 std::string Text(const QLineEdit* feld) { return feld->text().toStdString(); }
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
-// A chain tool field counts as set when it holds something other than its untouched "0".
-bool Gesetzt(const QLineEdit* feld) {
-    const QString text = feld->text().trimmed();
-    return !text.isEmpty() && text != QStringLiteral("0");
+using Feld = HeutigerAntrieb::Feld;
+
+// The today fields that the chain tool's old drive shares.
+std::array<std::pair<QLineEdit*, Feld>, HeutigerAntrieb::Felderzahl> Heutefelder(Ui::TRitzelsuche& ui) {
+    return {{{ui.E_Ritzel, Feld::Ritzel},
+             {ui.E_Kettenrad, Feld::Kettenrad},
+             {ui.E_Glieder, Feld::Glieder},
+             {ui.E_Gliedlaenge, Feld::Gliedlaenge},
+             {ui.E_Durchhang, Feld::Durchhang}}};
 }
 
 }  // namespace
@@ -84,6 +89,7 @@ TRitzelsuche::TRitzelsuche(Fenster& fenster, QWidget* parent)
     // The main window's drive followed while the window is open.
     if (fenster_.Haupt)
         Ereignis(fenster_.Haupt, &Hauptfenster::AufbauGeaendert, this, &TRitzelsuche::HauptfensterGeaendert);
+    HeuteVerbinden();
     ui->E_Aenderung->setFocus();
     // Return on a row hands the pair over as a double click does.
     auto* uebernehmen = new QAction(ui->TB_Treffer);
@@ -235,14 +241,6 @@ void TRitzelsuche::RangfolgeAbwarten() {
 
 void TRitzelsuche::AntriebUebernehmen() {
     const Aufbau a = fenster_.Haupt->AktuellerAufbau();
-    // The pair this window handed over stays today's pair here until the main window holds another.
-    const bool eigenesPaar = uebergeben_ && a.Ritzel.Wert && a.Kettenrad.Wert &&
-                             *a.Ritzel.Wert == uebergeben_->first && *a.Kettenrad.Wert == uebergeben_->second;
-    if (!eigenesPaar) {
-        uebergeben_.reset();
-        ui->E_Ritzel->setText(Text(a.Ritzel.Text));
-        ui->E_Kettenrad->setText(Text(a.Kettenrad.Text));
-    }
     ui->E_Umfang->setText(Text(a.Umfang.Text));
     ui->E_Primaer->setText(Text(a.Primaer.Text));
     // The highest gear the box has; a five-speed box has 0 in gear 6.
@@ -254,10 +252,30 @@ void TRitzelsuche::AntriebUebernehmen() {
     ui->E_Schlupf->setText(Text(a.Schlupf.Text));
 }
 
+void TRitzelsuche::HeuteVerbinden() {
+    HeutigerAntrieb& heute = fenster_.Heute;
+    for (const auto& [feld, art] : Heutefelder(*ui))
+        connect(feld, &QLineEdit::textChanged, this,
+                [&heute, art = art](const QString& text) { plattform::Schutz([&] { heute.Setzen(art, text); }); });
+    connect(&heute, &HeutigerAntrieb::Geaendert, this, [this](Feld art) {
+        plattform::Schutz([&] {
+            fuellen_ = true;
+            HeuteZeigen(art);
+            fuellen_ = false;
+            if (isVisible()) Suchen();
+        });
+    });
+}
+
+void TRitzelsuche::HeuteZeigen(Feld art) {
+    for (const auto& [feld, f] : Heutefelder(*ui))
+        if (f == art && fenster_.Heute.Gegeben(art) && feld->text() != fenster_.Heute.Wert(art))
+            feld->setText(fenster_.Heute.Wert(art));
+}
+
 void TRitzelsuche::HauptfensterGeaendert() {
     if (!isVisible()) return;
-    const QLineEdit* antrieb[] = {ui->E_Ritzel, ui->E_Kettenrad, ui->E_Umfang, ui->E_Primaer,
-                                  ui->E_LetzterGang, ui->E_RotBereich, ui->E_Schlupf};
+    const QLineEdit* antrieb[] = {ui->E_Umfang, ui->E_Primaer, ui->E_LetzterGang, ui->E_RotBereich, ui->E_Schlupf};
     QStringList vorher;
     for (const QLineEdit* f : antrieb) vorher << f->text();
     fuellen_ = true;
@@ -265,19 +283,26 @@ void TRitzelsuche::HauptfensterGeaendert() {
     fuellen_ = false;
     QStringList nachher;
     for (const QLineEdit* f : antrieb) nachher << f->text();
-    // A change elsewhere in the main window (title, chart marks) leaves the table as it is.
+    // A change elsewhere in the main window (title, chart marks, a trial pair) leaves the table as it is.
     if (nachher != vorher) Suchen();
 }
 
 void TRitzelsuche::FormShow() {
     fuellen_ = true;
-    uebergeben_.reset();
+    // Made now if it was not open yet: its settings file holds today's drive.
+    fenster_.Form6.get();
     AntriebUebernehmen();
-    // The chain tool's values, as its settings file left them if it was not open yet.
-    const Ui::TForm6& kette = *fenster_.Form6->ui;
-    if (Gesetzt(kette.E_Glieder_alt)) ui->E_Glieder->setText(kette.E_Glieder_alt->text());
-    if (Gesetzt(kette.E_Gliedlaenge)) ui->E_Gliedlaenge->setText(kette.E_Gliedlaenge->text());
-    if (Gesetzt(kette.E_Solldurchhang)) ui->E_Durchhang->setText(kette.E_Solldurchhang->text());
+    for (const auto& [feld, art] : Heutefelder(*ui)) HeuteZeigen(art);
+    // Nobody has said which pair is fitted: the main window's pair is the best guess, and the chain
+    // tool's old drive takes it over.
+    if (!fenster_.Heute.Gegeben(Feld::Ritzel) || !fenster_.Heute.Gegeben(Feld::Kettenrad)) {
+        const Aufbau a = fenster_.Haupt->AktuellerAufbau();
+        ui->E_Ritzel->setText(Text(a.Ritzel.Text));
+        ui->E_Kettenrad->setText(Text(a.Kettenrad.Text));
+        // said even where the fields held these texts already
+        fenster_.Heute.Setzen(Feld::Ritzel, ui->E_Ritzel->text());
+        fenster_.Heute.Setzen(Feld::Kettenrad, ui->E_Kettenrad->text());
+    }
     fuellen_ = false;
     Suchen();
 }
@@ -415,8 +440,8 @@ void TRitzelsuche::TB_TrefferDblClick() {
     if (zeile < 0 || zeile >= static_cast<int>(treffer_.size())) return;
     const tarvolin::Treffer& t = treffer_[static_cast<std::size_t>(zeile)];
     const int ritzel = t.ritzel, kettenrad = t.kettenrad;
-    uebergeben_ = std::pair(ritzel, kettenrad);
     fenster_.Haupt->RitzelUebernehmen(ritzel, kettenrad);
+    fenster_.Heute.PaarUebergeben(ritzel, kettenrad);
     meldung(QStringLiteral("Ritzel %1 und Kettenrad %2 ins Hauptfenster übernommen.").arg(ritzel).arg(kettenrad),
             false);
 }

@@ -12,6 +12,7 @@
 
 #include "core/finder/suche.h"
 #include "core/strecke/paarrangfolge.h"
+#include "fenster/heutigerantrieb.h"
 
 namespace Ui {
 class TRitzelsuche;
@@ -74,9 +75,13 @@ private:
     void SpaltenBreiten();
     // Hears of the riding-performance window's and the lap window's changes once they exist.
     void FahrleistungVerbinden();
-    // Today's drive from the main window's set-up; the sprockets stay while the main window holds
-    // the pair this window handed over.
+    // The bike's data from the main window's set-up: tyre, ratios, red zone, slip. Today's pair is
+    // not among them: a pair typed or handed over there is a trial, not what is fitted.
     void AntriebUebernehmen();
+    // Today's pair and chain shared with the chain tool: this window's today fields write it and
+    // follow it.
+    void HeuteVerbinden();
+    void HeuteZeigen(HeutigerAntrieb::Feld feld);
 
     Fenster& fenster_;
     std::vector<tarvolin::Treffer> treffer_;
@@ -90,5 +95,4 @@ private:
     QFutureWatcher<std::vector<tarvolin::PaarZeit>> rangfolge_;
     std::shared_ptr<std::atomic<bool>> abbruch_;  // tells the running ranking that it is stale
     bool fuellen_ = false;  // fields being filled from the other windows: search once at the end
-    std::optional<std::pair<int, int>> uebergeben_;  // the pair last handed to the main window
 };

@@ -69,7 +69,7 @@ TEST_F(Zirkola, OpensWithItsCaptionBuiltInTextsAndFocusOnTheOldChain) {
     starten();
     oeffnen();
     EXPECT_EQ(form6().windowTitle(), "Zirkola");
-    EXPECT_EQ(form6().size(), QSize(465, 520));
+    EXPECT_EQ(form6().size(), QSize(465, 554));  // one line taller for the finder's chain
     const QLineEdit* felder[] = {z().E_Solldurchhang, z().E_Glieder_alt, z().E_Gliedlaenge, z().E_Ritzel_alt,
                                  z().E_Kettenrad_alt, z().E_Ritzel_neu, z().E_Kettenrad_neu, z().E_Glieder_neu};
     QStringList texte;

@@ -420,7 +420,8 @@ TEST_F(FahrleistungFenster, ImportRefusesAFileTooLargeAndSummarisesBadLines) {
 }
 
 // The hint proposes within the sprocket finder's ranges as its window holds them, and with the
-// chain tool's chain only pairs a chain fits (the pair and its chain in the hint).
+// chain tool's chain, when it runs on the main window's pair, only pairs a chain fits (the pair
+// and its chain in the hint).
 TEST_F(FahrleistungFenster, TheHintKeepsToTheFindersRangesAndTheChainToolsChain) {
     starten();
     zeigen();
@@ -434,6 +435,13 @@ TEST_F(FahrleistungFenster, TheHintKeepsToTheFindersRangesAndTheChainToolsChain)
     fenster->Form6->ui->E_Glieder_alt->setText("112");
     fenster->Form6->ui->E_Gliedlaenge->setText("1,5875");
     fenster->Form6->ui->E_Solldurchhang->setText("2");
+    // Today's chain runs on another pair than the main window's trial: no chain figures.
+    fenster->Form6->ui->E_Ritzel_alt->setText(QString::number(ui().Edit4->text().toInt() + 1));
+    fenster->Form6->ui->E_Kettenrad_alt->setText(ui().Edit5->text());
+    feldTippen(f().E_Masse, "252");
+    EXPECT_FALSE(f().L_Hinweis->text().contains(" Glieder)")) << f().L_Hinweis->text().toStdString();
+    EXPECT_FALSE(fahrleistung().Ergebnis()->GliederFuerGrenze);
+    fenster->Form6->ui->E_Ritzel_alt->setText(ui().Edit4->text());
     feldTippen(f().E_Masse, "251");
     EXPECT_TRUE(f().L_Hinweis->text().contains(" Glieder)")) << f().L_Hinweis->text().toStdString();
     EXPECT_TRUE(fahrleistung().Ergebnis()->GliederFuerGrenze);

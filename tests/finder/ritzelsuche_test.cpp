@@ -117,13 +117,13 @@ TEST_F(Ritzelsuche, FollowsTheMainWindowAsTheUserTypes) {
     EXPECT_FALSE(suche().isModal());
     QTest::keyClicks(r().E_Aenderung, "3");
     ASSERT_EQ(paar(0), "20/46");
+    // A pair typed in the main window is a trial: today's pair and the rows stay.
     ui().Edit5->selectAll();
     QTest::keyClicks(ui().Edit5, "40");
-    EXPECT_EQ(r().E_Kettenrad->text(), "40");
-    // 3 % shorter than 17/40 (2,3529) wants 2,4235: 19/46 (+2,89 %), 14/34 (+3,21 %), 17/41 (+2,50 %).
-    EXPECT_EQ(QStringList({paar(0), paar(1), paar(2)}), (QStringList{"19/46", "14/34", "17/41"}));
-    EXPECT_EQ(zeile(0)[3], "+2,89");
-    ui().Edit12->setText("0");  // a five-speed box typed in: gear 5 becomes the last gear
+    EXPECT_EQ(r().E_Kettenrad->text(), "38");
+    EXPECT_EQ(paar(0), "20/46");
+    // The bike's data follow: a five-speed box typed in makes gear 5 the last gear.
+    ui().Edit12->setText("0");
     EXPECT_EQ(r().E_LetzterGang->text(), "1,09");
 }
 
