@@ -24,12 +24,14 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 echo "== Sanitizer-Testlauf (ASan + UBSan)"
 # Each test program runs whole (in shards), not once per test: every test still runs, without a
 # sanitized Qt start for each of them.
+# Line tables (-g1) are all the reports need.
 cmake -S . -B build-san "${cmake_gemeinsam[@]}" -DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=Debug \
-  -DTARVOLIN_SANITIZE=ON -DTARVOLIN_BENCH=OFF -DTARVOLIN_TESTS_JE_PROGRAMM=ON >/dev/null
+  -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DTARVOLIN_SANITIZE=ON -DTARVOLIN_BENCH=OFF -DTARVOLIN_TESTS_JE_PROGRAMM=ON >/dev/null
 cmake --build build-san -j "$kerne"
 san_log=build-san/hardening-ctest.log
 san_ok=1
-QT_QPA_PLATFORM=offscreen ctest --test-dir build-san -V -j "$kerne" >"$san_log" 2>&1 || san_ok=0
+# The package test checks the installed files, which the sanitizers do not change; the normal run has it.
+QT_QPA_PLATFORM=offscreen ctest --test-dir build-san -V -j "$kerne" -E '^paket$' >"$san_log" 2>&1 || san_ok=0
 grep -E '^[0-9]+/[0-9]+ Test|tests passed|tests failed' "$san_log" || true
 if [ "$san_ok" != 1 ]; then
   grep -E '\[  FAILED  \]|ERROR: AddressSanitizer|ERROR: LeakSanitizer|runtime error|Failure$' "$san_log" | head -n 60 || true
@@ -42,7 +44,7 @@ san_ende=$(date +%s)
 # 2. Every fuzz target for the same fixed time, as many at once as there are cores.
 echo "== Fuzzing, ${fuzz_sekunden} s je Ziel"
 cmake -S . -B build-fuzz "${cmake_gemeinsam[@]}" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTARVOLIN_FUZZ=ON >/dev/null
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DTARVOLIN_FUZZ=ON >/dev/null
 cmake --build build-fuzz -j "$kerne"
 mkdir -p build-fuzz/korpus build-fuzz/funde build-fuzz/logs
 # Fake stacks for use-after-return would cost two thirds of the runs here.
