@@ -36,6 +36,8 @@ class Bilderdesktop : public plattform::Desktop {
 public:
     explicit Bilderdesktop(QString zweiterDatensatz) : zweiter_(std::move(zweiterDatensatz)) {}
     void Meldung(const QString& text) override { std::fprintf(stderr, "Meldung: %s\n", qPrintable(text)); }
+    // A picture run saves nothing.
+    plattform::Antwort Speicherfrage(const QString&) override { return plattform::Antwort::Verwerfen; }
     void Fehlerbox(const QString& text) override {
         std::fprintf(stderr, "Fehler: %s\n", qPrintable(text));
         fehler = true;
