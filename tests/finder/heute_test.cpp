@@ -2,8 +2,8 @@
 // pair typed or handed over in the main window is a trial and never changes it; a hand-over
 // becomes the chain tool's new drive; a chain typed in either window shows in the other at once.
 //
-// Chain figures from a separate model of the open chain drive (bisection on the open-belt length,
-// not the program's iteration): 118 links of 1,5875 cm, sag 2, 16/40 → 16/43 needs 119,5868
+// Chain figures from a separate model of the open chain drive (tests/core/finder/kette_unabhaengig.py,
+// bisection on the open-belt length, not the program's iteration): 118 links of 1,5875 cm, sag 2, 16/40 → 16/43 needs 119,5868
 // links at today's axle distance; 120 links put the axle 3,298 mm back, 118 links further off.
 #include <QTest>
 

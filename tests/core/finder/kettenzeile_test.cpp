@@ -1,9 +1,9 @@
 // The chain tool's line with the finder's chain for its old and new drive: the even length that
 // leaves the axle nearest today's place, how many links that is against today, and the shift.
 //
-// The expected figures come from a separate model of the open chain drive (bisection on
-// L = 2√(d²−D²) + 2√(d²/4+s²/4) − d + π(R1+R2) + 2D·asin(D/d) for the axle distance; the needed
-// length at distance A with t = √(A²−D²) in the sag term), not from the program:
+// The expected figures come from a separate model of the open chain drive, bisection on the
+// open-belt length (kette_unabhaengig.py beside this file, run as a test of its own), not from
+// the program:
 //   118 links of 1,5875 cm, sag 2, 16/40 → 16/40 needs 118,0002: 118, shift 0
 //                                       → 17/40 needs 118,4736: 118, shift −3,772 mm
 //                                       → 16/43 needs 119,5868: 120, shift +3,298 mm
