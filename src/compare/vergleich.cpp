@@ -40,13 +40,16 @@ constexpr int DiagrammLinks = 34, DiagrammOben = 24;
 QString text(const std::string& s) { return QString::fromStdString(s); }
 std::string text(const QLineEdit* feld) { return feld->text().toStdString(); }
 
-// Each column as wide as its heading, what is left shared out evenly.
+// Each column as wide as its heading, the change as wide as its longest text with the word, what
+// is left shared out evenly.
 void SpaltenBreiten(QTableWidget& t) {
     const QFontMetrics masse(t.horizontalHeader()->font());
     std::vector<int> breiten;
     int summe = 0;
     for (int s = 0; s < t.columnCount(); ++s) {
-        breiten.push_back(masse.horizontalAdvance(t.horizontalHeaderItem(s)->text()) + 12);
+        int breite = masse.horizontalAdvance(t.horizontalHeaderItem(s)->text());
+        if (s == 3) breite = std::max(breite, QFontMetrics(t.font()).horizontalAdvance(QStringLiteral("+100,00 % kürzer")));
+        breiten.push_back(breite + 12);
         summe += breiten.back();
     }
     const int rest = std::max(0, t.width() - 2 * t.frameWidth() - summe);

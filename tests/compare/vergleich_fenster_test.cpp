@@ -1,6 +1,7 @@
 // The comparison window: opened from the "&Tools" menu, A from the main window, B from a data
 // set file or kept from A, the table as the user reads it, the overlay chart, printing, closing.
 #include <QFile>
+#include <algorithm>
 #include <QHeaderView>
 #include <QMenu>
 #include <QPrinter>
@@ -366,18 +367,23 @@ TEST_F(VergleichFenster, PrintedPageReadBackFromAPdf) {
         {"B: 16/40 auf 180/55", {200, 500}},
         {"Datei: ritzel16.tvn", {250, 550}},
         {"Ges.übers. A", {330, 650}},
-        {"Abfall B", {1840, 650}},
+        {"Abfall B", {1785, 650}},
         {"12,880", {570, 700}},
-        {"+17,29 % kürzer", {810, 700}},
-        {"10850", {1500, 700}},
+        {"+17,29 % kürzer", {790, 700}},
+        {"10850", {1490, 700}},
         {"U/min: Drehzahl bei 100 km/h, auf 10 U/min gerundet; km/h: Geschwindigkeit bei 6000 U/min", {200, 1082}},
         {"Änderung B gegenüber A: + = kürzer, - = länger übersetzt", {200, 1010}},
-        {"km/h A", {2000, 650}},
+        {"km/h A", {1930, 650}},
         {"Drehzahl x 1000", {1992, 2720}},
         {"B: 16/40 auf 180/55", {200, 500}},
         {QStringLiteral("Kontakt: ") + KontaktEmail, {200, 3100}},
     };
     TexteAnIhrenOrten(*seite, rand, erwartet);
+    // The change and its word end before the next column begins, with room for one digit more.
+    const auto kuerzer = std::find_if(seite->woerter.begin(), seite->woerter.end(),
+                                      [](const PdfWort& w) { return w.text == "kürzer"; });
+    ASSERT_NE(kuerzer, seite->woerter.end());
+    EXPECT_LT(kuerzer->xMax * 300 / 72 - rand.x(), 1080 - 30);
     // B's gear 1 dashed on paper, the scale fitted to 0 to 450 km/h (1400 / 450 dots per km/h):
     // 40 dots drawn, 20 left out, from (300, 2700) to (1900, 2700 - 147 x 1400 / 450 = 2243).
     const QImage bild = PdfSeiteAlsBild(pdf, 300, QRect(rand.x() + 600, rand.y() + 2250, 800, 400));
@@ -496,6 +502,8 @@ TEST_F(VergleichFenster, AfterKeepingAAsBTheChangeIsTheNewSetUpsAgainstTheKeptOn
     EXPECT_EQ(zeile(0)[1], "13,582");
     EXPECT_EQ(zeile(0)[2], "13,004");
     EXPECT_EQ(spalte(3), QStringList(6, "+4,44 % kürzer"));
+    EXPECT_LE(v().Tabelle->fontMetrics().horizontalAdvance(spalte(3)[0]) + 6, v().Tabelle->columnWidth(3))
+        << "the change and its word fit the column";
     EXPECT_EQ(v().Tabelle->horizontalHeaderItem(3)->toolTip(),
               "A gegenüber B (gemerkt): + = kürzer, - = länger übersetzt");
     EXPECT_TRUE(v().L_Erlaeuterung->text().startsWith("Änderung A gegenüber B (gemerkt): + = kürzer, - = länger"));

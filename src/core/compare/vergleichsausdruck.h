@@ -10,10 +10,11 @@
 
 namespace tarvolin {
 
-// Left edges of the table's columns, in the order of Spaltentitel.
-inline constexpr std::array<int, Spaltenzahl> DruckSpalten = {200, 330, 570, 810, 1010, 1170, 1330, 1500, 1670, 1840};
+// Left edges of the table's columns, in the order of Spaltentitel; "Änderung" wide enough for
+// "+100,00 % kürzer".
+inline constexpr std::array<int, Spaltenzahl> DruckSpalten = {200, 330, 570, 790, 1080, 1210, 1340, 1490, 1640, 1785};
 // The road speed at the typed engine speed, after them.
-inline constexpr std::array<int, 2> DruckTempoSpalten = {2000, 2150};
+inline constexpr std::array<int, 2> DruckTempoSpalten = {1930, 2065};
 // The notes under the table, this far apart.
 inline constexpr int DruckNotizAbstand = 36;
 inline constexpr int DruckTabelleOben = 650;  // headings; rows follow every 50 dots

@@ -43,20 +43,20 @@ TEST(VergleichsSeite, HeaderTitlesTableNotesChartAndFooterInPlace) {
         {250, 550, "Datei: fuenf.tvn"},
         {200, 650, "Gang"},
         {330, 650, "Ges.übers. A"},
-        {810, 650, "Änderung"},
-        {1840, 650, "Abfall B"},
+        {790, 650, "Änderung"},
+        {1785, 650, "Abfall B"},
         // Rows of the ticked gears 1, 2, 4, 5, 6.
         {200, 700, "1"},
         {570, 700, "10,371"},
-        {810, 700, "-5,56 % länger"},  // 17/18 - 1
+        {790, 700, "-5,56 % länger"},  // 17/18 - 1
         {200, 850, "5"},
         {200, 900, "6"},
         {570, 900, "–"},
-        {1500, 900, "–"},
+        {1490, 900, "–"},
         // The road speed at 6000 rpm after the table: gear 1 6000 / 10,982 x 0,11718 = 64 km/h.
-        {2000, 650, "km/h A"},
-        {2150, 650, "km/h B"},
-        {2000, 700, "64"},
+        {1930, 650, "km/h A"},
+        {2065, 650, "km/h B"},
+        {1930, 700, "64"},
         {200, 1010, "Änderung B gegenüber A: + = kürzer, - = länger übersetzt"},
         {200, 1046, "Vmax: km/h bei Beginn des roten Bereichs, A 11000 U/min, B 11000 U/min, Gänge 4 bis 6 mit 3% Schlupf"},
         {200, 1082, "U/min: Drehzahl bei 100 km/h, auf 10 U/min gerundet; km/h: Geschwindigkeit bei 6000 U/min"},
