@@ -40,13 +40,16 @@ constexpr int DiagrammLinks = 34, DiagrammOben = 24;
 QString text(const std::string& s) { return QString::fromStdString(s); }
 std::string text(const QLineEdit* feld) { return feld->text().toStdString(); }
 
-// Each column as wide as its heading, what is left shared out evenly.
+// Each column as wide as its heading, the change as wide as its longest text with the word, what
+// is left shared out evenly.
 void SpaltenBreiten(QTableWidget& t) {
     const QFontMetrics masse(t.horizontalHeader()->font());
     std::vector<int> breiten;
     int summe = 0;
     for (int s = 0; s < t.columnCount(); ++s) {
-        breiten.push_back(masse.horizontalAdvance(t.horizontalHeaderItem(s)->text()) + 12);
+        int breite = masse.horizontalAdvance(t.horizontalHeaderItem(s)->text());
+        if (s == 3) breite = std::max(breite, QFontMetrics(t.font()).horizontalAdvance(QStringLiteral("+100,00 % kürzer")));
+        breiten.push_back(breite + 12);
         summe += breiten.back();
     }
     const int rest = std::max(0, t.width() - 2 * t.frameWidth() - summe);
@@ -68,7 +71,6 @@ TVergleich::TVergleich(Fenster& fenster, QWidget* parent)
     t->verticalHeader()->setVisible(false);
     t->verticalHeader()->setDefaultSectionSize(20);
     SpaltenBreiten(*t);
-    t->horizontalHeaderItem(3)->setToolTip(QStringLiteral("B gegenüber A, + = kürzer übersetzt"));
     // The panels' look: results on the button face, in the gear colours.
     QPalette palette = t->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Button));
@@ -80,6 +82,7 @@ TVergleich::TVergleich(Fenster& fenster, QWidget* parent)
     Ereignis(ui->B_DateiVonA, &QPushButton::clicked, this, &TVergleich::B_DateiVonAClick);
     Ereignis(ui->E_Tempo, &QLineEdit::textChanged, this, &TVergleich::Rechnen);
     Ereignis(ui->E_Drehzahl, &QLineEdit::textChanged, this, &TVergleich::Rechnen);
+    Ereignis(ui->CB_UmfangAFuerB, &QCheckBox::toggled, this, &TVergleich::CB_UmfangAFuerBClick);
     Ereignis(ui->B_Drucken, &QPushButton::clicked, this, &TVergleich::B_DruckenClick);
     Ereignis(ui->B_Schliessen, &QPushButton::clicked, this, &TVergleich::B_SchliessenClick);
     // Every way of closing (button, title bar, Escape) ends here.
@@ -87,8 +90,9 @@ TVergleich::TVergleich(Fenster& fenster, QWidget* parent)
     if (fenster_.Haupt) Ereignis(fenster_.Haupt, &Hauptfenster::AufbauGeaendert, this, &TVergleich::HauptfensterGeaendert);
     QTableWidget* f = ui->T_Fahrleistung;
     f->setColumnCount(4);
-    f->setHorizontalHeaderLabels({QStringLiteral("Fahrleistung"), QStringLiteral("A"), QStringLiteral("B"),
-                                  QStringLiteral("Differenz B − A")});
+    QStringList fahrtitel;
+    for (const char* s : FahrleistungSpaltentitel) fahrtitel << QString::fromUtf8(s);
+    f->setHorizontalHeaderLabels(fahrtitel);
     f->verticalHeader()->setVisible(false);
     f->verticalHeader()->setDefaultSectionSize(20);
     f->setColumnWidth(0, 220);
@@ -139,8 +143,7 @@ void TVergleich::HauptfensterGeaendert() {
     if (!isVisible()) return;
     const VergleichsEingabe vorher = eingabe_;
     AEinlesen();
-    if (eingabe_.A == vorher.A && eingabe_.Schlupf == vorher.Schlupf && eingabe_.CB_Edit == vorher.CB_Edit &&
-        eingabe_.Umfang == vorher.Umfang && eingabe_.GangSichtbar == vorher.GangSichtbar)
+    if (eingabe_.A == vorher.A && eingabe_.Schlupf == vorher.Schlupf && eingabe_.GangSichtbar == vorher.GangSichtbar)
         return;
     TitelZeigen();
     Rechnen();
@@ -163,10 +166,10 @@ void TVergleich::AEinlesen() {
     for (std::size_t i = 0; i < 6; ++i) a.Gaenge[i] = h.Gaenge[i].Text;
     a.Schaltpunkt = h.Schaltpunkt.Text;
     a.RoterBereich = h.RoterBereich.Text;
+    // A typed circumference belongs to A alone; B keeps its own tyre unless the box says otherwise.
+    a.Umfang = h.UmfangGetippt ? h.Umfang.Text : std::string();
 
     eingabe_.Schlupf = h.Schlupf.Text;
-    eingabe_.CB_Edit = h.UmfangGetippt;
-    eingabe_.Umfang = h.Umfang.Text;
     eingabe_.GangSichtbar = h.GangSichtbar;
     dateiPfadA_ = h.DateiPfad;
     ui->B_DateiVonA->setEnabled(!dateiPfadA_.empty());
@@ -195,6 +198,7 @@ void TVergleich::Rechnen() {
     VergleichsErgebnis r = Vergleichen(e, plattform::Regional());
 
     TabelleFuellen(r);
+    ui->Tabelle->horizontalHeaderItem(3)->setToolTip(text(Aenderungsrichtung(r.Herkunft)));
     HinweisZeigen(r);
     QStringList notizen;
     for (const std::string& zeile : Erlaeuterungen(r)) notizen << text(zeile);
@@ -228,6 +232,7 @@ void TVergleich::FahrleistungZeigen() {
     QTableWidget* t = ui->T_Fahrleistung;
     FahrleistungVerbinden();
     const std::optional<Fahrleistungseinstellungen> daten = Fahrleistungsdaten(fenster_);
+    fahrleistung_.clear();
     if (!daten) {
         t->hide();
         t->setRowCount(0);
@@ -241,7 +246,8 @@ void TVergleich::FahrleistungZeigen() {
         return std::nullopt;
     };
     const std::optional<Antrieb> a = antrieb(eingabe_.A);
-    const std::optional<Antrieb> b = eingabe_.B ? antrieb(*eingabe_.B) : std::nullopt;
+    const std::optional<VergleichsSeite> seiteB = BWieGerechnet(eingabe_);
+    const std::optional<Antrieb> b = seiteB ? antrieb(*seiteB) : std::nullopt;
     // A side that cannot be driven shows "–" throughout (an empty drive fails the core's checks);
     // without B its cells stay empty, as in the table above.
     std::vector<FahrleistungsVergleichszeile> zeilen =
@@ -251,6 +257,7 @@ void TVergleich::FahrleistungZeigen() {
     for (FahrleistungsVergleichszeile& z : zeilen) {
         if (!eingabe_.B) z.B = z.Differenz = "";
     }
+    fahrleistung_ = zeilen;
     t->setRowCount(static_cast<int>(zeilen.size()));
     // Every row in view: a sixth row (the lap time) makes the rows lower.
     t->verticalHeader()->setDefaultSectionSize(
@@ -334,32 +341,40 @@ std::optional<VergleichsSeite> TVergleich::BLesen(const QString& datei) {
 }
 
 void TVergleich::B_OeffnenClick() {
-    if (const auto gewaehlt = plattform::desktop().Oeffnen(DatensatzOeffnenDialog())) BAusDatei(*gewaehlt);
+    if (const auto gewaehlt = plattform::desktop().Oeffnen(DatensatzOeffnenDialog()))
+        BAusDatei(*gewaehlt, BHerkunft::Datei);
 }
 
 void TVergleich::B_DateiVonAClick() {
     // The path as it stands now: a file saved since the window was shown counts.
     AEinlesen();
     if (dateiPfadA_.empty()) return;
-    BAusDatei(text(dateiPfadA_));
+    BAusDatei(text(dateiPfadA_), BHerkunft::DateiVonA);
 }
 
-void TVergleich::BAusDatei(const QString& datei) {
+void TVergleich::BAusDatei(const QString& datei, BHerkunft herkunft) {
     // Read and checked before anything changes: a file that cannot be compared leaves B as it was.
     std::optional<VergleichsSeite> b = BLesen(datei);
     if (!b) return;
     eingabe_.B = std::move(b);
+    eingabe_.Herkunft = herkunft;
     TitelZeigen();
     Leeren();
     Rechnen();
 }
 
 void TVergleich::B_AalsBClick() {
-    eingabe_.B = eingabe_.A;
+    eingabe_.B = eingabe_.A;  // with A's typed circumference, if any: the set-up as it stood
+    eingabe_.Herkunft = BHerkunft::Gemerkt;
     // Told apart from A by the time it was kept.
     eingabe_.B->Name = GemerktTitel(eingabe_.A.Name, plattform::Jetzt().toString(QStringLiteral("HH:mm")).toStdString());
     TitelZeigen();
     Leeren();
+    Rechnen();
+}
+
+void TVergleich::CB_UmfangAFuerBClick() {
+    eingabe_.UmfangAFuerB = ui->CB_UmfangAFuerB->isChecked();
     Rechnen();
 }
 
@@ -373,7 +388,7 @@ void TVergleich::B_DruckenClick() {
         drucker.BeginDoc(*wahl);
         const QDateTime jetzt = plattform::Jetzt();
         VergleichsSeiteZeichnen(drucker.Zeichenflaeche(), *ergebnis_, plattform::KurzesDatum(jetzt).toStdString(),
-                                plattform::LangeZeit(jetzt).toStdString());
+                                plattform::LangeZeit(jetzt).toStdString(), fahrleistung_);
         drucker.EndDoc();
     } catch (...) {
         drucker.Abort();

@@ -5,8 +5,10 @@
 #include <QDialog>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "core/compare/vergleich.h"
+#include "core/fahrleistung/fahrleistungsvergleich.h"
 #include "core/gear/aufbau.h"
 
 namespace Ui {
@@ -35,6 +37,8 @@ public:
     // B from the data set file A was last opened from or saved to, read as "B öffnen..." reads it.
     void B_DateiVonAClick();
     void B_DruckenClick();
+    // B on A's tyre, or on its own.
+    void CB_UmfangAFuerBClick();
     void B_SchliessenClick();
     // The main window's set-up changed: read A again and compare.
     void HauptfensterGeaendert();
@@ -59,7 +63,7 @@ private:
     // Reads a data set file as B: the reason in German when it cannot be compared.
     std::optional<tarvolin::VergleichsSeite> BLesen(const QString& datei);
     // Reads B from the file and compares; a file that cannot be compared leaves B as it was.
-    void BAusDatei(const QString& datei);
+    void BAusDatei(const QString& datei, tarvolin::BHerkunft herkunft);
 
     Fenster& fenster_;
     tarvolin::VergleichsEingabe eingabe_;
@@ -68,4 +72,5 @@ private:
     bool fahrleistungVerbunden_ = false;
     bool rundeVerbunden_ = false;
     std::optional<tarvolin::VergleichsErgebnis> ergebnis_;  // what the table and chart show
+    std::vector<tarvolin::FahrleistungsVergleichszeile> fahrleistung_;  // the rows shown below, for the page
 };

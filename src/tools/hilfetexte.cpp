@@ -83,8 +83,10 @@ const std::vector<Zusatzthema>& Zusatzthemen() {
           {""},
           {"B wird mit „A als B merken“ festgehalten oder mit „B öffnen...“ aus einer Datei geladen. Das "
            "Fenster öffnet sich neben dem Hauptfenster und bleibt offen: Ändert man dort Ritzel oder "
-           "Kettenrad, folgt A beim Tippen, B bleibt. Ein „+“ in der Spalte „Änderung“ heißt, B ist kürzer "
-           "übersetzt als A; eine Drehzahl über dem roten Bereich ist mit * markiert."},
+           "Kettenrad, folgt A beim Tippen, B bleibt. Ein „+“ in der Spalte „Änderung“ heißt kürzer "
+           "übersetzt: nach „A als B merken“ ist A gegenüber dem gemerkten B gemeint, bei einer geöffneten "
+           "Datei B gegenüber A. B rechnet mit seinem eigenen Reifen, außer „Umfang von A auch für B“ ist "
+           "angehakt; eine Drehzahl über dem roten Bereich ist mit * markiert."},
           {""},
           {"„Drucken“ gibt den Vergleich auf einer Seite aus."}}},
         {"Ritzelsuche",

@@ -6,7 +6,9 @@
 
 #include "compare/vergleich.h"
 #include "fahrleistung/fahrleistung.h"
+#include "platform/drucker.h"
 #include "support/fenster_test.h"
+#include "support/pdf_seite.h"
 #include "ui_fahrleistung.h"
 #include "ui_vergleich.h"
 
@@ -99,6 +101,35 @@ TEST_F(VergleichFahrleistung, FollowsTheRidingPerformanceWindow) {
     f.T_Kurve->item(1, 0)->setText("12000");
     EXPECT_FALSE(v().T_Fahrleistung->isHidden());
     EXPECT_EQ(zeile(1)[1], "3,93");
+}
+
+// The page carries the rows the window shows, headings first, under the notes (five notes from
+// y 1010 every 36 dots end at 1190); the figures as worked out above.
+TEST_F(VergleichFahrleistung, PrintedPageCarriesTheRows) {
+    einstellungen(FlacheKurve);
+    starten();
+    zeigen();
+    bOeffnen(QString(TARVOLIN_TEST_DATA) + "/vergleich/ritzel16.tvn");
+    ASSERT_EQ(v().T_Fahrleistung->rowCount(), 5);
+    const QString pdf = datei("vergleich.pdf");
+    const plattform::Druckerwahl wahl = plattform::PdfDrucker(pdf, 300);
+    const QPoint rand = wahl.drucker->pageLayout().paintRectPixels(300).topLeft();
+    desktop.druckAntworten.push_back(wahl);
+    QTest::mouseClick(v().B_Drucken, Qt::LeftButton);
+    const auto seite = PdfTextLesen(pdf);
+    ASSERT_TRUE(seite);
+    const TextOrt erwartet[] = {
+        {"Fahrleistung", {200, 1210}},
+        {"Differenz B − A", {1400, 1210}},
+        {"Höchstgeschwindigkeit (km/h)", {200, 1250}},
+        {"-16", {1400, 1250}},  // 304 and 288 stand in the table above as well
+        {"1,97", {900, 1290}},
+        {"0–100 km/h (s)", {200, 1290}},
+        {"1,70", {1150, 1290}},
+        {"Gerade: Zeit (s)", {200, 1410}},
+    };
+    TexteAnIhrenOrten(*seite, rand, erwartet);
+    EXPECT_TRUE(desktop.meldungen.isEmpty());
 }
 
 }  // namespace

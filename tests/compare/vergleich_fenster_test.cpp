@@ -1,6 +1,7 @@
 // The comparison window: opened from the "&Tools" menu, A from the main window, B from a data
 // set file or kept from A, the table as the user reads it, the overlay chart, printing, closing.
 #include <QFile>
+#include <algorithm>
 #include <QHeaderView>
 #include <QMenu>
 #include <QPrinter>
@@ -80,8 +81,8 @@ TEST_F(VergleichFenster, MenuItemAfterPistoraBehindASeparatorOpensTheWindowBesid
     EXPECT_EQ(titel, (QStringList{"Gang", "Ges.übers. A", "Ges.übers. B", "Änderung", "Vmax A", "Vmax B", "U/min A",
                                   "U/min B", "Abfall A", "Abfall B", "km/h A", "km/h B"}));
     // Which way the change goes, in the window.
-    EXPECT_EQ(v().Tabelle->horizontalHeaderItem(3)->toolTip(), "B gegenüber A, + = kürzer übersetzt");
-    EXPECT_TRUE(v().L_Erlaeuterung->text().startsWith("Änderung: B gegenüber A, + = kürzer übersetzt\n"));
+    EXPECT_EQ(v().Tabelle->horizontalHeaderItem(3)->toolTip(), "B gegenüber A: + = kürzer, - = länger übersetzt");
+    EXPECT_TRUE(v().L_Erlaeuterung->text().startsWith("Änderung B gegenüber A: + = kürzer, - = länger übersetzt\n"));
 }
 
 TEST_F(VergleichFenster, OpenBFromAFileTypeTheSpeedAndReadTheTable) {
@@ -101,12 +102,13 @@ TEST_F(VergleichFenster, OpenBFromAFileTypeTheSpeedAndReadTheTable) {
     EXPECT_EQ(v().P_DateiB->text(), "ritzel16.tvn");
     EXPECT_EQ(spalte(0), (QStringList{"1", "2", "4", "5", "6"}));
     // km/h at 6000 rpm, B on 1979 mm: 6000 / 12,880 x 0,11874 = 55,3; gear 4 134,8 and 122,1
-    // (x 0,97); gear 6 165,8 and 150,2.
-    EXPECT_EQ(zeile(0), (QStringList{"1", "10,982", "12,880", "+17,3 %", "117", "106", "9370", "10850", "1940", "2330",
+    // (x 0,97); gear 6 165,8 and 150,2. Change B against A: (2,80 / 2,67) x (40/16) / (38/17) =
+    // 1,17288 in gear 1, 42,5 / 38 = 1,11842 in the others.
+    EXPECT_EQ(zeile(0), (QStringList{"1", "10,982", "12,880", "+17,29 % kürzer", "117", "106", "9370", "10850", "1940", "2330",
                                      "64", "55"}));
-    EXPECT_EQ(zeile(2), (QStringList{"4", "5,059", "5,658", "+11,8 %", "247", "234", "4450", "4910", "797", "854",
+    EXPECT_EQ(zeile(2), (QStringList{"4", "5,059", "5,658", "+11,84 % kürzer", "247", "234", "4450", "4910", "797", "854",
                                      "135", "122"}));
-    EXPECT_EQ(zeile(4), (QStringList{"6", "4,113", "4,600", "+11,8 %", "304", "288", "3620", "3990", "–", "–",
+    EXPECT_EQ(zeile(4), (QStringList{"6", "4,113", "4,600", "+11,84 % kürzer", "304", "288", "3620", "3990", "–", "–",
                                      "166", "150"}));
     // The table wears the gear colours, gear 1's cyan darkened for text.
     EXPECT_EQ(v().Tabelle->item(0, 2)->foreground().color(), QColor(0, 120, 130));
@@ -169,7 +171,7 @@ TEST_F(VergleichFenster, FollowsTheMainWindowAsTheUserTypes) {
     ui().Edit4->selectAll();
     QTest::keyClicks(ui().Edit4, "16");  // the main window waits for "&Berechnen"; the comparison does not
     EXPECT_EQ(zeile(0)[1], "11,668");    // 2,67 x 1,84 x 38/16 = 11,668
-    EXPECT_EQ(zeile(0)[3], "+10,4 %");   // 12,880 against 11,668
+    EXPECT_EQ(zeile(0)[3], "+10,39 % kürzer");  // (2,80 / 2,67) x (40/16) / (38/16) = 1,10388
     ui().Edit15->setText("Ritzel 16");
     EXPECT_EQ(v().P_TitelA->text(), "Ritzel 16");
     // Half typed in the main window: A's columns blank with the reason, B's stay.
@@ -236,7 +238,7 @@ TEST_F(VergleichFenster, ShortFileWarnsAndComparesWithTheFallBackMarks) {
     bOeffnen(Fixture("datensatz", "kurz184.tvn"));
     EXPECT_EQ(desktop.nimmMeldungen(), QStringList{KurzeDatei});
     EXPECT_TRUE(v().L_Erlaeuterung->text().contains("A 11000 U/min, B 10500 U/min"));
-    EXPECT_EQ(spalte(3), QStringList(6, "0,0 %"));
+    EXPECT_EQ(spalte(3), QStringList(6, "0,00 %"));
     EXPECT_EQ(spalte(5), (QStringList{"112", "155", "199", "236", "266", "290"}));
     EXPECT_EQ(spalte(9), (QStringList{"2772", "2229", "1799", "1139", "825", "–"}));
 }
@@ -246,8 +248,9 @@ TEST_F(VergleichFenster, FiveSpeedBShowsNoValuesForTheMissingGear) {
     zeigen();
     bOeffnen(Fixture("vergleich", "fuenfgang.tvn"));
     EXPECT_EQ(v().P_TitelB->text(), "18/38, fünf Gänge");
-    // km/h at 6000 rpm in gear 5: 6000 / 4,483 x 0,11718 x 0,97 = 152,1 and / 4,234: 161,1.
-    EXPECT_EQ(zeile(4), (QStringList{"5", "4,483", "4,234", "-5,6 %", "279", "295", "3940", "3720", "578", "–", "152",
+    // km/h at 6000 rpm in gear 5: 6000 / 4,483 x 0,11718 x 0,97 = 152,1 and / 4,234: 161,1;
+    // 17/18 - 1 = -5,56 %.
+    EXPECT_EQ(zeile(4), (QStringList{"5", "4,483", "4,234", "-5,56 % länger", "279", "295", "3940", "3720", "578", "–", "152",
                                      "161"}));
     EXPECT_EQ(zeile(5), (QStringList{"6", "4,113", "–", "–", "304", "–", "3620", "–", "–", "–", "166", "–"}));
 }
@@ -274,7 +277,7 @@ TEST_F(VergleichFenster, KeepingAAsBGivesNoChangeAndAIsReadAgainAtEveryShow) {
     QTest::mouseClick(v().B_AalsB, Qt::LeftButton);
     // Told apart from A by the time it was kept (the test clock stands at 14:07:09).
     EXPECT_EQ(v().P_TitelB->text(), "Serie (gemerkt 14:07)");
-    EXPECT_EQ(spalte(3), QStringList(6, "0,0 %"));
+    EXPECT_EQ(spalte(3), QStringList(6, "0,00 %"));
     vergleich().hide();
 
     // The main window changes; the next show compares the new A with the kept B.
@@ -285,7 +288,7 @@ TEST_F(VergleichFenster, KeepingAAsBGivesNoChangeAndAIsReadAgainAtEveryShow) {
     EXPECT_EQ(v().P_TitelA->text(), "Ritzel 18");
     EXPECT_EQ(v().P_TitelB->text(), "Serie (gemerkt 14:07)");
     EXPECT_EQ(zeile(0)[1], "10,371");
-    EXPECT_EQ(zeile(0)[3], "+5,9 %");
+    EXPECT_EQ(zeile(0)[3], "-5,56 % länger");  // A against the kept B: 17/18 - 1
 }
 
 TEST_F(VergleichFenster, OverlayChartShowsASolidAndBDashed) {
@@ -364,18 +367,23 @@ TEST_F(VergleichFenster, PrintedPageReadBackFromAPdf) {
         {"B: 16/40 auf 180/55", {200, 500}},
         {"Datei: ritzel16.tvn", {250, 550}},
         {"Ges.übers. A", {330, 650}},
-        {"Abfall B", {1840, 650}},
+        {"Abfall B", {1785, 650}},
         {"12,880", {570, 700}},
-        {"+17,3 %", {810, 700}},
-        {"10850", {1500, 700}},
+        {"+17,29 % kürzer", {790, 700}},
+        {"10850", {1490, 700}},
         {"U/min: Drehzahl bei 100 km/h, auf 10 U/min gerundet; km/h: Geschwindigkeit bei 6000 U/min", {200, 1082}},
-        {"Änderung: B gegenüber A, + = kürzer übersetzt", {200, 1010}},
-        {"km/h A", {2000, 650}},
+        {"Änderung B gegenüber A: + = kürzer, - = länger übersetzt", {200, 1010}},
+        {"km/h A", {1930, 650}},
         {"Drehzahl x 1000", {1992, 2720}},
         {"B: 16/40 auf 180/55", {200, 500}},
         {QStringLiteral("Kontakt: ") + KontaktEmail, {200, 3100}},
     };
     TexteAnIhrenOrten(*seite, rand, erwartet);
+    // The change and its word end before the next column begins, with room for one digit more.
+    const auto kuerzer = std::find_if(seite->woerter.begin(), seite->woerter.end(),
+                                      [](const PdfWort& w) { return w.text == "kürzer"; });
+    ASSERT_NE(kuerzer, seite->woerter.end());
+    EXPECT_LT(kuerzer->xMax * 300 / 72 - rand.x(), 1080 - 30);
     // B's gear 1 dashed on paper, the scale fitted to 0 to 450 km/h (1400 / 450 dots per km/h):
     // 40 dots drawn, 20 left out, from (300, 2700) to (1900, 2700 - 147 x 1400 / 450 = 2243).
     const QImage bild = PdfSeiteAlsBild(pdf, 300, QRect(rand.x() + 600, rand.y() + 2250, 800, 400));
@@ -430,7 +438,9 @@ TEST_F(VergleichFenster, BFromTheFileAWasOpenedFromOrSavedTo) {
     EXPECT_EQ(v().P_DateiB->text(), "ritzel16.tvn");
     EXPECT_EQ(zeile(0)[1], "12,122");
     EXPECT_EQ(zeile(0)[2], "12,880");
-    EXPECT_EQ(zeile(0)[3], "+6,3 %");  // 12,880 / 12,122 = 1,063
+    // A against the file it was saved to: 16/17 - 1 = -5,88 %, longer.
+    EXPECT_EQ(zeile(0)[3], "-5,88 % länger");
+    EXPECT_TRUE(v().L_Erlaeuterung->text().startsWith("Änderung A gegenüber B (gespeichert): + = kürzer"));
 
     // Saved under a new name, A's file is that one.
     const QString gespeichert = datei("ritzel17.tvn");
@@ -478,6 +488,61 @@ TEST_F(VergleichFenster, FileOfAGoneOrBrokenSinceLeavesBAsItWas) {
     EXPECT_EQ(desktop.nimmFehler(), QStringList{"Datei nicht gefunden"});
     EXPECT_EQ(v().P_DateiB->text(), "a.tvn");
     EXPECT_EQ(zeile(0), kurz);
+}
+
+// Remembered 17/45, then 47 typed in the main window: the new gearing against the kept one,
+// 47/45 - 1 = +4,44 % in every gear, shorter; ratios 2,67 x 1,84 x 47/17 = 13,582 and x 45/17 = 13,004.
+TEST_F(VergleichFenster, AfterKeepingAAsBTheChangeIsTheNewSetUpsAgainstTheKeptOne) {
+    starten();
+    ui().Edit5->setText("45");
+    zeigen();
+    QTest::mouseClick(v().B_AalsB, Qt::LeftButton);
+    ui().Edit5->selectAll();
+    QTest::keyClicks(ui().Edit5, "47");
+    EXPECT_EQ(zeile(0)[1], "13,582");
+    EXPECT_EQ(zeile(0)[2], "13,004");
+    EXPECT_EQ(spalte(3), QStringList(6, "+4,44 % kürzer"));
+    EXPECT_LE(v().Tabelle->fontMetrics().horizontalAdvance(spalte(3)[0]) + 6, v().Tabelle->columnWidth(3))
+        << "the change and its word fit the column";
+    EXPECT_EQ(v().Tabelle->horizontalHeaderItem(3)->toolTip(),
+              "A gegenüber B (gemerkt): + = kürzer, - = länger übersetzt");
+    EXPECT_TRUE(v().L_Erlaeuterung->text().startsWith("Änderung A gegenüber B (gemerkt): + = kürzer, - = länger"));
+
+    // Back to 45 teeth: no change; a file opened as B reads B against A again.
+    ui().Edit5->setText("45");
+    EXPECT_EQ(spalte(3), QStringList(6, "0,00 %"));
+    bOeffnen(Fixture("vergleich", "ritzel16.tvn"));
+    EXPECT_TRUE(v().L_Erlaeuterung->text().startsWith("Änderung B gegenüber A: + = kürzer"));
+}
+
+// A circumference typed in the main window is A's: B from a file keeps its own 180/55-17, pi x
+// (431,8 + 198) = 1979 mm, unless the box is ticked. Vmax B gear 1 11500 / 12,88 x U x 60e-6,
+// gear 6 11500 / 4,6 x U x 60e-6 x 0,97: 106 and 288 on 1979 mm, 107 and 291 on 2000 mm;
+// A 11000 / 10,982 x 0,12 = 120 and 11000 / 4,113 x 0,12 x 0,97 = 311.
+TEST_F(VergleichFenster, TypedCircumferenceInAKeepsBOnItsOwnTyreUnlessTicked) {
+    starten();
+    ui().CB_Umfangedit->setChecked(true);
+    ui().E_Umfang->setText("2000");
+    zeigen();
+    bOeffnen(Fixture("vergleich", "ritzel16.tvn"));
+    EXPECT_FALSE(v().CB_UmfangAFuerB->isChecked());
+    EXPECT_EQ(v().CB_UmfangAFuerB->text(), "&Umfang von A auch für B");
+    const struct {
+        bool angehakt;
+        QStringList vmaxA, vmaxB;
+        QString reifen;
+    } faelle[] = {
+        {false, {"120", "311"}, {"106", "288"}, "Reifen: A Umfang getippt, 2000 mm; B eigener Reifen 180/55-17, 1979 mm"},
+        {true, {"120", "311"}, {"107", "291"}, "Reifen: A Umfang getippt, 2000 mm; B mit dem Umfang von A, 2000 mm"},
+        {false, {"120", "311"}, {"106", "288"}, "Reifen: A Umfang getippt, 2000 mm; B eigener Reifen 180/55-17, 1979 mm"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.angehakt);
+        v().CB_UmfangAFuerB->setChecked(f.angehakt);
+        EXPECT_EQ((QStringList{spalte(4).first(), spalte(4).last()}), f.vmaxA);
+        EXPECT_EQ((QStringList{spalte(5).first(), spalte(5).last()}), f.vmaxB);
+        EXPECT_TRUE(v().L_Erlaeuterung->text().contains(f.reifen)) << v().L_Erlaeuterung->text().toStdString();
+    }
 }
 
 }  // namespace

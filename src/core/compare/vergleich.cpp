@@ -19,24 +19,26 @@ constexpr bool MitSchlupf(int gang) { return gang >= 4; }  // the main window's 
 // One side parsed and computed up to the overall ratios, as the main window's steps 3 to 8 do.
 struct Seite {
     std::int32_t nRot = 0, marke = 0, umfang = 0;
-    std::array<long double, 6> g{};  // overall ratio as shown; 0 marks a missing gear
+    std::array<long double, 6> g{};      // overall ratio as shown; 0 marks a missing gear
+    std::array<long double, 6> exakt{};  // the same before rounding, for the change in per cent
     std::array<std::string, 6> gText;
 };
 
-Seite SeiteRechnen(const VergleichsSeite& s, const VergleichsEingabe& e, char trenner) {
+Seite SeiteRechnen(const VergleichsSeite& s, char trenner) {
     Seite r;
     r.nRot = StrToInt(s.RoterBereich);
     const double felge = AlsDouble(StrToFloat(s.Felge, trenner));
     const double breite = AlsDouble(StrToFloat(s.Breite, trenner));
     const double hoeheAnteil = AlsDouble(Ext(StrToFloat(s.Hoehe, trenner)) / Ext(100.0L));
-    r.umfang = e.CB_Edit ? StrToInt(e.Umfang) : Reifenumfang(felge, breite, hoeheAnteil);
+    r.umfang = !s.Umfang.empty() ? StrToInt(s.Umfang) : Reifenumfang(felge, breite, hoeheAnteil);
     const std::int32_t ritzel = StrToInt(s.Ritzel);
     const std::int32_t kettenrad = StrToInt(s.Kettenrad);
     const double primaer = AlsDouble(StrToFloat(s.Primaer, trenner));
     const double sekundaer = AlsDouble(Ext(kettenrad) / Ext(ritzel));
     for (std::size_t i = 0; i < 6; ++i) {
         const long double gang = StrToFloat(s.Gaenge[i], trenner);
-        r.gText[i] = FormatFixed((Ext(gang) * (Ext(primaer) * Ext(sekundaer))).wert(), 3, trenner);
+        r.exakt[i] = (Ext(gang) * (Ext(primaer) * Ext(sekundaer))).wert();
+        r.gText[i] = FormatFixed(r.exakt[i], 3, trenner);
         r.g[i] = StrToFloat(r.gText[i], trenner);
     }
     r.marke = StrToInt(s.Schaltpunkt);
@@ -69,13 +71,14 @@ std::string Abfall(const Seite& s, std::size_t i) {
     return IntToStr(RoundEven(abfall.wert()));
 }
 
-// B against A in per cent, one decimal, the sign always shown unless the change is nil.
-std::string Aenderung(const Seite& a, const Seite& b, std::size_t i, char trenner) {
-    if (!Vorhanden(a, i) || !Vorhanden(b, i)) return KeinWert;
-    const Ext prozent = (Ext(b.g[i]) - Ext(a.g[i])) / Ext(a.g[i]) * Ext(100.0L);
-    std::string text = FormatFixed(prozent.wert(), 1, trenner);
-    if (text.front() != '-' && text.find_first_of("123456789") != std::string::npos) text.insert(0, "+");
-    return text + " %";
+// The change in per cent from the unrounded ratios, two decimals as the finder shows it, with
+// its direction in words: a higher overall ratio is a shorter gearing.
+std::string Aenderung(const Seite& bezug, const Seite& neu, std::size_t i, char trenner) {
+    if (!Vorhanden(bezug, i) || !Vorhanden(neu, i)) return KeinWert;
+    const long double prozent = ((Ext(neu.exakt[i]) - Ext(bezug.exakt[i])) / Ext(bezug.exakt[i]) * Ext(100.0L)).wert();
+    const std::string betrag = FormatFixed(std::fabs(prozent), 2, trenner);
+    if (betrag.find_first_of("123456789") == std::string::npos) return betrag + " %";
+    return (prozent < 0 ? "-" : "+") + betrag + (prozent < 0 ? " % länger" : " % kürzer");
 }
 
 struct Spalten {
@@ -92,12 +95,15 @@ Spalten SpaltenEinerSeite(const Seite& s, std::size_t i, double q, std::optional
     return {s.gText[i], IntToStr(Tempo(s.nRot, s, i, q)), upm, Abfall(s, i)};
 }
 
-SeitenWerte Werte(const VergleichsSeite& eingabe, const std::optional<Seite>& s, double q) {
+SeitenWerte Werte(const VergleichsSeite& eingabe, const std::optional<Seite>& s, double q, Reifenquelle reifen) {
     SeitenWerte w;
     w.Name = eingabe.Name;
     w.Datei = eingabe.Datei;
     w.gueltig = s.has_value();
+    w.Reifen = reifen;
+    w.Reifengroesse = eingabe.Breite + "/" + eingabe.Hoehe + "-" + eingabe.Felge;
     if (!s) return w;
+    w.Umfang = s->umfang;
     for (std::size_t i = 0; i < 6; ++i)
         if (Vorhanden(*s, i)) w.VDiagramm[i] = Tempo(DrehzahlDiagrammende, *s, i, q);
     w.Schaltpunkt = s->marke;
@@ -106,11 +112,10 @@ SeitenWerte Werte(const VergleichsSeite& eingabe, const std::optional<Seite>& s,
 }
 
 // A side computed, or the reason why not.
-std::optional<Seite> Versuchen(const VergleichsSeite& seite, const VergleichsEingabe& e, char trenner,
-                               std::string& fehler) {
+std::optional<Seite> Versuchen(const VergleichsSeite& seite, char trenner, std::string& fehler) {
     if (!fehler.empty()) return std::nullopt;
     try {
-        Seite s = SeiteRechnen(seite, e, trenner);
+        Seite s = SeiteRechnen(seite, trenner);
         // Every figure of the columns, so that a fault shows here and not half way through a row.
         for (std::size_t i = 0; i < 6; ++i) {
             if (!Vorhanden(s, i)) continue;
@@ -186,14 +191,19 @@ VergleichsErgebnis Vergleichen(const VergleichsEingabe& e, const Regionaleinstel
         r.FehlerA = f.what();
         if (e.B) r.FehlerB = f.what();
     }
-    const std::optional<Seite> a = Versuchen(e.A, e, trenner, r.FehlerA);
+    r.Herkunft = e.Herkunft;
+    const std::optional<VergleichsSeite> seiteB = BWieGerechnet(e);
+    const std::optional<Seite> a = Versuchen(e.A, trenner, r.FehlerA);
     std::optional<Seite> b;
-    if (e.B) b = Versuchen(*e.B, e, trenner, r.FehlerB);
+    if (seiteB) b = Versuchen(*seiteB, trenner, r.FehlerB);
     const std::optional<long double> kmh = Geschwindigkeit(e.Tempo, trenner, "Geschwindigkeit", r.FehlerTempo);
     const std::optional<long double> upm = Geschwindigkeit(e.Drehzahl, trenner, "Drehzahl", r.FehlerDrehzahl);
 
-    r.A = Werte(e.A, a, q);
-    if (e.B) r.B = Werte(*e.B, b, q);
+    const auto quelle = [](const VergleichsSeite& s) {
+        return s.Umfang.empty() ? Reifenquelle::EigenerReifen : Reifenquelle::Getippt;
+    };
+    r.A = Werte(e.A, a, q, quelle(e.A));
+    if (seiteB) r.B = Werte(*seiteB, b, q, e.UmfangAFuerB ? Reifenquelle::VonA : quelle(*seiteB));
     const auto spalten = [&](const std::optional<Seite>& s, std::size_t i) -> Spalten {
         if (!s) return {KeinWert, KeinWert, KeinWert, KeinWert};
         try {
@@ -216,7 +226,12 @@ VergleichsErgebnis Vergleichen(const VergleichsEingabe& e, const Regionaleinstel
         if (!e.GangSichtbar[i]) continue;
         const Spalten sa = spalten(a, i);
         const Spalten sb = e.B ? spalten(b, i) : Spalten{};
-        const std::string aenderung = !e.B ? "" : (a && b) ? Aenderung(*a, *b, i, trenner) : KeinWert;
+        // A kept B is the state the rider changed from: the change is A's against it.
+        const bool gegenB = e.Herkunft != BHerkunft::Datei;
+        const std::string aenderung = !e.B            ? ""
+                                      : !(a && b)     ? KeinWert
+                                      : gegenB        ? Aenderung(*b, *a, i, trenner)
+                                                      : Aenderung(*a, *b, i, trenner);
         VergleichsZeile zeile{static_cast<int>(i) + 1,
                               {IntToStr(static_cast<std::int64_t>(i) + 1), sa.uebers, sb.uebers, aenderung, sa.vmax,
                                sb.vmax, sa.upm, sb.upm, sa.abfall, sb.abfall},
@@ -230,6 +245,26 @@ VergleichsErgebnis Vergleichen(const VergleichsEingabe& e, const Regionaleinstel
         r.zeilen.push_back(std::move(zeile));
     }
     return r;
+}
+
+std::optional<VergleichsSeite> BWieGerechnet(const VergleichsEingabe& e) {
+    std::optional<VergleichsSeite> b = e.B;
+    if (b && e.UmfangAFuerB) {
+        b->Felge = e.A.Felge;
+        b->Breite = e.A.Breite;
+        b->Hoehe = e.A.Hoehe;
+        b->Umfang = e.A.Umfang;
+    }
+    return b;
+}
+
+std::string Aenderungsrichtung(BHerkunft herkunft) {
+    switch (herkunft) {
+        case BHerkunft::Gemerkt: return "A gegenüber B (gemerkt): + = kürzer, - = länger übersetzt";
+        case BHerkunft::DateiVonA: return "A gegenüber B (gespeichert): + = kürzer, - = länger übersetzt";
+        case BHerkunft::Datei: break;
+    }
+    return "B gegenüber A: + = kürzer, - = länger übersetzt";
 }
 
 std::string GemerktTitel(const std::string& titelA, const std::string& uhrzeit) {
@@ -248,8 +283,18 @@ std::vector<std::string> Erlaeuterungen(const VergleichsErgebnis& r) {
         if (r.B) text += ", B " + wert(*r.B);
         return text;
     };
+    const auto reifen = [](const SeitenWerte& s, bool seiteB) -> std::string {
+        if (!s.gueltig) return KeinWert;
+        const std::string mm = ", " + IntToStr(s.Umfang) + " mm";
+        switch (s.Reifen) {
+            case Reifenquelle::VonA: return "mit dem Umfang von A" + mm;
+            case Reifenquelle::Getippt: return (seiteB ? "eigener Umfang (gemerkt)" : "Umfang getippt") + mm;
+            case Reifenquelle::EigenerReifen: break;
+        }
+        return (seiteB ? "eigener Reifen " : "") + s.Reifengroesse + mm;
+    };
     std::vector<std::string> zeilen = {
-        "Änderung: B gegenüber A, + = kürzer übersetzt",
+        "Änderung " + Aenderungsrichtung(r.Herkunft),
         "Vmax: km/h bei Beginn des roten Bereichs, " + beide(&SeitenWerte::RoterBereich) +
             ", Gänge 4 bis 6 mit " + r.Schlupf + "% Schlupf",
         (r.FehlerTempo.empty() ? "U/min: Drehzahl bei " + r.Tempo + " km/h, auf 10 U/min gerundet"
@@ -258,6 +303,7 @@ std::vector<std::string> Erlaeuterungen(const VergleichsErgebnis& r) {
                                       : "; km/h: keine Werte – " + r.FehlerDrehzahl),
         "Abfall: Drehzahlabfall beim Hochschalten an der Schaltmarke, " +
             beide(&SeitenWerte::Schaltpunkt),
+        "Reifen: A " + reifen(r.A, false) + (r.B ? "; B " + reifen(*r.B, true) : ""),
     };
     if (r.ueberRot) zeilen.push_back(std::string(RotMarke) + " Drehzahl über dem roten Bereich");
     if (!r.FehlerA.empty()) zeilen.push_back("A ohne Werte: " + Gross(r.FehlerA));

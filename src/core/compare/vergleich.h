@@ -23,6 +23,9 @@ struct VergleichsSeite {
     std::string Ritzel = "17", Kettenrad = "38", Primaer = "1,84";
     std::array<std::string, 6> Gaenge = {"2,67", "1,93", "1,50", "1,23", "1,09", "1,00"};
     std::string Schaltpunkt = "7000", RoterBereich = "11000";
+    // A circumference in mm typed for this side (the main window's, or kept with A); empty: worked
+    // out from the side's own rim, width and aspect.
+    std::string Umfang;
 
     bool operator==(const VergleichsSeite&) const = default;
 };
@@ -36,13 +39,18 @@ inline constexpr std::int32_t ErsatzRoterBereich = 10500;
 VergleichsSeite SeiteAusDatensatz(const GelesenerDatensatz& gelesen, const std::string& datei,
                                   char dezimaltrenner);
 
+// Where B came from: a data set file opened as B, the file A was opened from or saved to, or a
+// copy of A kept in the window. The last two are A's earlier state, the reference of the change.
+enum class BHerkunft { Datei, DateiVonA, Gemerkt };
+
 struct VergleichsEingabe {
     VergleichsSeite A;
     std::optional<VergleichsSeite> B;  // nothing until a file is opened or A is kept as B
+    BHerkunft Herkunft = BHerkunft::Datei;
+    // B rides on A's tyre (A's typed circumference, or A's rim, width and aspect) instead of its own.
+    bool UmfangAFuerB = false;
     // Taken from the main window for both sides, as it would compute either data set.
     std::string Schlupf = "3";
-    bool CB_Edit = false;
-    std::string Umfang;  // parsed only when CB_Edit is set
     std::array<bool, 6> GangSichtbar{true, true, true, true, true, true};
     std::string Tempo = "100";      // "bei km/h"
     std::string Drehzahl = "6000";  // "bei U/min": the road speed at this engine speed
@@ -73,12 +81,18 @@ struct VergleichsZeile {
 
 inline constexpr const char* RotMarke = "*";
 
+// Which tyre a side is computed on.
+enum class Reifenquelle { EigenerReifen, Getippt, VonA };
+
 // What the chart needs of one side.
 struct SeitenWerte {
     std::array<std::optional<std::int64_t>, 6> VDiagramm{};  // km/h at 15960 rpm; none for a missing gear
     std::int32_t Schaltpunkt = 0, RoterBereich = 0;
     std::string Name, Datei;
     bool gueltig = true;  // false when the side's set-up cannot be computed: nothing to draw
+    Reifenquelle Reifen = Reifenquelle::EigenerReifen;
+    std::string Reifengroesse;  // "180/55-17", as the fields read
+    std::int32_t Umfang = 0;    // mm the side is computed with
 };
 
 struct VergleichsErgebnis {
@@ -86,6 +100,7 @@ struct VergleichsErgebnis {
     SeitenWerte A;
     std::optional<SeitenWerte> B;
     std::array<bool, 6> GangSichtbar{};
+    BHerkunft Herkunft = BHerkunft::Datei;
     std::string Schlupf, Tempo, Drehzahl;  // texts as typed, for the print-out's notes
     // Why a side or a typed speed gives no values (German, as the error box would say it); empty
     // when it gives them.
@@ -98,6 +113,13 @@ struct VergleichsErgebnis {
 // or negative typed speed blanks the engine-speed columns, likewise the typed engine speed the
 // road-speed columns.
 VergleichsErgebnis Vergleichen(const VergleichsEingabe& eingabe, const Regionaleinstellungen& regional);
+
+// B as it is computed: with A's tyre put in when UmfangAFuerB is ticked.
+std::optional<VergleichsSeite> BWieGerechnet(const VergleichsEingabe& eingabe);
+
+// Which way the column "Änderung" reads, in words: the change of the current set-up A against a
+// kept B ("A gegenüber B (gemerkt): + = kürzer"), of B against A for a file opened as B.
+std::string Aenderungsrichtung(BHerkunft herkunft);
 
 // The title of B after "A als B merken": A's title (or "A") with the time it was kept.
 std::string GemerktTitel(const std::string& titelA, const std::string& uhrzeit);

@@ -16,7 +16,12 @@ std::variant<Antrieb, std::string> AntriebAusSeite(const VergleichsSeite& s, con
     for (std::size_t i = 0; i < 6; ++i) a.Gaenge[i] = Kommazahlfeld(s.Gaenge[i], t);
     a.Schaltpunkt = Ganzzahlfeld(s.Schaltpunkt);
     a.RoterBereich = Ganzzahlfeld(s.RoterBereich);
-    if (!haupt.UmfangGetippt) {
+    // The side's own circumference or tyre, as the comparison table works it out; never the main
+    // window's typed circumference for a side that does not carry it.
+    a.UmfangGetippt = !s.Umfang.empty();
+    if (a.UmfangGetippt) {
+        a.Umfang = Ganzzahlfeld(s.Umfang);
+    } else {
         // The side's own tyre, as the comparison table works its circumference out.
         if (!a.Felge.Wert || !a.Breite.Wert || !a.Hoehe.Wert) return std::string("Es fehlt eine gültige Reifengröße.");
         const double hoeheAnteil = AlsDouble(Ext(*a.Hoehe.Wert) / Ext(100.0L));

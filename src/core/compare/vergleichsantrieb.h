@@ -1,7 +1,7 @@
 #pragma once
 // The drive of one side of the comparison for its riding-performance rows: the side's tyre,
-// sprockets, ratios and red zone with the main window's slip and, when typed there, its
-// circumference, as the comparison table computes the side.
+// sprockets, ratios and red zone with the main window's slip and the side's own circumference
+// (typed with the side, else from its tyre), as the comparison table computes the side.
 #include <string>
 #include <variant>
 

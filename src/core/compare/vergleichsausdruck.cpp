@@ -1,12 +1,14 @@
 #include "core/compare/vergleichsausdruck.h"
 
+#include <algorithm>
+
 #include "core/compare/vergleichsdiagramm.h"
 #include "core/print/seitenrahmen.h"
 
 namespace tarvolin {
 
 void VergleichsSeiteZeichnen(Canvas& c, const VergleichsErgebnis& e, const std::string& datum,
-                             const std::string& zeit) {
+                             const std::string& zeit, const std::vector<FahrleistungsVergleichszeile>& fahrleistung) {
     SeitenkopfZeichnen(c, datum, zeit);
     c.TextOut(200, 400, "A: " + e.A.Name);
     c.TextOut(250, 450, "Datei: " + e.A.Datei);
@@ -38,7 +40,20 @@ void VergleichsSeiteZeichnen(Canvas& c, const VergleichsErgebnis& e, const std::
         y += DruckNotizAbstand;
     }
 
-    Diagrammlage lage = AufSeitenSkaliert(PapierLage(DruckDiagrammOben), e);
+
+    if (!fahrleistung.empty()) {
+        y += DruckFahrleistungZeile / 2;
+        for (std::size_t s = 0; s < 4; ++s) c.TextOut(DruckFahrleistungSpalten[s], y, FahrleistungSpaltentitel[s]);
+        for (const FahrleistungsVergleichszeile& zeile : fahrleistung) {
+            y += DruckFahrleistungZeile;
+            const std::string* zellen[] = {&zeile.Titel, &zeile.A, &zeile.B, &zeile.Differenz};
+            for (std::size_t s = 0; s < 4; ++s) c.TextOut(DruckFahrleistungSpalten[s], y, *zellen[s]);
+        }
+        y += DruckFahrleistungZeile;
+    }
+    // The speed scale's title and top label stand 70 and 20 dots above the chart.
+    const int oben = std::max(DruckDiagrammOben, y + 100);
+    Diagrammlage lage = AufSeitenSkaliert(PapierLage(oben, DruckDiagrammUnten - oben), e);
     lage.staerke = 3;
     lage.strich = 40;
     lage.luecke = 20;

@@ -77,19 +77,8 @@ std::array<std::optional<int>, 6> Linienenden(const Diagrammlage& l, const Seite
 }
 
 void Gangnummern(Canvas& c, const Diagrammlage& l, const VergleichsErgebnis& e) {
-    const auto a = Linienenden(l, e.A, e.GangSichtbar);
-    const auto b = e.B ? Linienenden(l, *e.B, e.GangSichtbar) : std::array<std::optional<int>, 6>{};
-    std::vector<int> belegt;
-    const auto schreiben = [&](std::size_t i, int y) {
-        for (int frei : belegt)
-            if (std::abs(frei - y) < l.gangnummerAbstand) return;
-        belegt.push_back(y);
-        c.TextOut(l.xLinienende + l.gangnummerVersatz.x, y + l.gangnummerVersatz.y, IntToStr(static_cast<int>(i) + 1));
-    };
-    for (std::size_t i = 0; i < 6; ++i)
-        if (a[i]) schreiben(i, *a[i]);
-    for (std::size_t i = 0; i < 6; ++i)
-        if (b[i]) schreiben(i, *b[i]);
+    for (const Gangnummer& n : GangnummernSetzen(l, e))
+        c.TextOut(l.xLinienende + l.gangnummerVersatz.x, n.y + l.gangnummerVersatz.y, IntToStr(n.gang));
 }
 
 void Schaltmarke(Canvas& c, const Diagrammlage& l, std::int32_t drehzahl, bool gestrichelt) {
@@ -148,9 +137,9 @@ Diagrammlage BildschirmLage(int links, int oben) {
     return l;
 }
 
-Diagrammlage PapierLage(int oben) {
+Diagrammlage PapierLage(int oben, int hoehe) {
     Diagrammlage l;
-    l.rahmen = {300, oben, 1900, oben + 1400};
+    l.rahmen = {300, oben, 1900, oben + hoehe};
     l.upmProPunkt = 10;
     l.punkteProKmh = 4;
     l.xLinienende = 1900;  // as on the gear print-out: the 15960-rpm speed at the grid's right edge
@@ -165,8 +154,8 @@ Diagrammlage PapierLage(int oben) {
     l.kmhVersatz = 20;
     l.upmVersatz = {-8, 20};
     l.kmhTitel = {225, oben - 70};
-    l.upmTitel = {1992, oben + 1420};
-    l.legende = {300, oben + 1500};
+    l.upmTitel = {1992, oben + hoehe + 20};
+    l.legende = {300, oben + hoehe + 100};
     l.legendenZeile = 50;
     l.musterLaenge = 120;
     l.musterMitte = 17;
@@ -195,6 +184,32 @@ Diagrammlage AufSeitenSkaliert(Diagrammlage l, const VergleichsErgebnis& e) {
     l.punkteProKmh = static_cast<long double>(l.rahmen.unten - l.rahmen.oben) / l.kmhOben;
     l.gitterY = static_cast<double>(l.punkteProKmh * schritt / 2);
     return l;
+}
+
+std::vector<Gangnummer> GangnummernSetzen(const Diagrammlage& l, const VergleichsErgebnis& e) {
+    const auto a = Linienenden(l, e.A, e.GangSichtbar);
+    const auto b = e.B ? Linienenden(l, *e.B, e.GangSichtbar) : std::array<std::optional<int>, 6>{};
+    const int abstand = std::max(l.gangnummerAbstand, 1);
+    std::vector<Gangnummer> n;
+    for (std::size_t i = 0; i < 6; ++i) {
+        const int gang = static_cast<int>(i) + 1;
+        if (a[i] && b[i] && std::abs(*a[i] - *b[i]) < abstand) {
+            n.push_back({gang, (*a[i] + *b[i]) / 2, 0});  // one number serves both lines
+            continue;
+        }
+        if (a[i]) n.push_back({gang, *a[i], 0});
+        if (b[i]) n.push_back({gang, *b[i], 0});
+    }
+    std::stable_sort(n.begin(), n.end(), [](const Gangnummer& x, const Gangnummer& y) { return x.linie < y.linie; });
+    // Down from the top, then back up from the bottom edge, then down again from the top edge: the
+    // box is far higher than twelve numbers, so the last pass leaves every one inside it.
+    const int oben = l.rahmen.oben, unten = l.rahmen.unten - abstand;
+    for (std::size_t k = 0; k < n.size(); ++k)
+        n[k].y = std::max({n[k].linie, oben, k > 0 ? n[k - 1].y + abstand : oben});
+    for (std::size_t k = n.size(); k-- > 0;)
+        n[k].y = std::min(n[k].y, k + 1 < n.size() ? n[k + 1].y - abstand : unten);
+    for (std::size_t k = 0; k < n.size(); ++k) n[k].y = std::max(n[k].y, k > 0 ? n[k - 1].y + abstand : oben);
+    return n;
 }
 
 void VergleichsdiagrammZeichnen(Canvas& c, const Diagrammlage& l, const VergleichsErgebnis& e) {

@@ -2,6 +2,8 @@
 // The overlay chart of a comparison: both set-ups' gear lines on one grid, A solid and B dashed in
 // the gear colours, both red zones hatched, the scales and a legend with the titles. Everything
 // inside the chart stays inside its box.
+#include <vector>
+
 #include "core/canvas/canvas.h"
 #include "core/compare/linien.h"
 #include "core/compare/vergleich.h"
@@ -37,8 +39,9 @@ struct Diagrammlage {
     int legendenZeile = 16, musterLaenge = 24, musterMitte = 6, textAbstand = 6;
     // Rows after the titles go into a second column this far right; 0: below the titles.
     int legendenSpalte = 0;
-    // The gear number beside the end of each line, right of the box; B's only where it stands
-    // clear of A's.
+    // The gear number beside the end of each line, right of the box, moved up or down where
+    // numbers would meet so that each stands gangnummerAbstand from the next; A's and B's number
+    // of the same gear share one place where their lines end that close.
     Punkt gangnummerVersatz{4, -6};
     int gangnummerAbstand = 12;
 };
@@ -57,8 +60,21 @@ Diagrammlage AufSeitenSkaliert(Diagrammlage lage, const VergleichsErgebnis& erge
 Diagrammlage BildschirmLage(int links, int oben);
 
 // The gear print-out's scales (10 rpm and 1/4 km/h per dot, 1601 x 1401 dots from x 300) with
-// the chart's top edge at y oben; the legend below the rpm scale.
-Diagrammlage PapierLage(int oben);
+// the chart's top edge at y oben, hoehe dots high; the legend below the rpm scale.
+Diagrammlage PapierLage(int oben, int hoehe = 1400);
+
+// One gear number beside the line ends: the gear, where its line (or A's and B's lines) ends and
+// where the number stands, both as the y of the number's anchor.
+struct Gangnummer {
+    int gang = 0;
+    int linie = 0;
+    int y = 0;
+};
+
+// The gear numbers of both sides' drawn lines, top to bottom in the order their lines end, none
+// closer than gangnummerAbstand to the next, all between the box's top edge and one gap above its
+// bottom edge (where the rpm scale stands); a number leaves its line end only to make room.
+std::vector<Gangnummer> GangnummernSetzen(const Diagrammlage& lage, const VergleichsErgebnis& ergebnis);
 
 // Grid, the red zones (B's, then A's), the shift marks, A's gear lines, B's dashed gear lines, the
 // edge of B's red zone dashed, then scales, gear numbers and legend (titles, a line on what colour

@@ -69,28 +69,30 @@ const Fall Faelle[] = {
     // B equal to A: 0,0 % everywhere.
     {"BGleichA",
      Eingabe(Grundsatz()),
-     {{"1", "10,982", "10,982", "0,0 %", "117", "117", "9370", "9370", "1940", "1940"},
-      {"2", "7,938", "7,938", "0,0 %", "162", "162", "6770", "6770", "1560", "1560"},
-      {"3", "6,169", "6,169", "0,0 %", "209", "209", "5260", "5260", "1260", "1260"},
-      {"4", "5,059", "5,059", "0,0 %", "247", "247", "4450", "4450", "797", "797"},
-      {"5", "4,483", "4,483", "0,0 %", "279", "279", "3940", "3940", "578", "578"},
-      {"6", "4,113", "4,113", "0,0 %", "304", "304", "3620", "3620", "–", "–"}}},
-    // Shorter B: G1 2,80 x 1,84 x 2,5 = 12,880 is +17,3 %, the final drive alone +11,8 %.
+     {{"1", "10,982", "10,982", "0,00 %", "117", "117", "9370", "9370", "1940", "1940"},
+      {"2", "7,938", "7,938", "0,00 %", "162", "162", "6770", "6770", "1560", "1560"},
+      {"3", "6,169", "6,169", "0,00 %", "209", "209", "5260", "5260", "1260", "1260"},
+      {"4", "5,059", "5,059", "0,00 %", "247", "247", "4450", "4450", "797", "797"},
+      {"5", "4,483", "4,483", "0,00 %", "279", "279", "3940", "3940", "578", "578"},
+      {"6", "4,113", "4,113", "0,00 %", "304", "304", "3620", "3620", "–", "–"}}},
+    // Shorter B from a file, B against A: G1 (2,80 / 2,67) x (40/16) / (38/17) = 1,172876, +17,29 %;
+    // the final drive alone 2,5 / (38/17) = 42,5 / 38 = 1,118421, +11,84 %.
     {"KuerzeresB",
      Eingabe(Kuerzer()),
-     {{"1", "10,982", "12,880", "+17,3 %", "117", "106", "9370", "10850", "1940", "2330"},
-      {"2", "7,938", "8,878", "+11,8 %", "162", "154", "6770", "7480", "1560", "1671"},
-      {"3", "6,169", "6,900", "+11,8 %", "209", "198", "5260", "5810", "1260", "1350"},
-      {"4", "5,059", "5,658", "+11,8 %", "247", "234", "4450", "4910", "797", "854"},
-      {"5", "4,483", "5,014", "+11,8 %", "279", "264", "3940", "4350", "578", "619"},
-      {"6", "4,113", "4,600", "+11,8 %", "304", "288", "3620", "3990", "–", "–"}}},
-    // B with a zero sixth gear, gear 2 not ticked: no values for the missing gear nor the shift into it.
+     {{"1", "10,982", "12,880", "+17,29 % kürzer", "117", "106", "9370", "10850", "1940", "2330"},
+      {"2", "7,938", "8,878", "+11,84 % kürzer", "162", "154", "6770", "7480", "1560", "1671"},
+      {"3", "6,169", "6,900", "+11,84 % kürzer", "209", "198", "5260", "5810", "1260", "1350"},
+      {"4", "5,059", "5,658", "+11,84 % kürzer", "247", "234", "4450", "4910", "797", "854"},
+      {"5", "4,483", "5,014", "+11,84 % kürzer", "279", "264", "3940", "4350", "578", "619"},
+      {"6", "4,113", "4,600", "+11,84 % kürzer", "304", "288", "3620", "3990", "–", "–"}}},
+    // B with a zero sixth gear, gear 2 not ticked: no values for the missing gear nor the shift into
+    // it; 18 teeth against 17 is 17/18 - 1 = -5,56 % in every gear, longer.
     {"BMitNullgang",
      Eingabe(FuenfGaenge(), {true, false, true, true, true, true}),
-     {{"1", "10,982", "10,371", "-5,6 %", "117", "124", "9370", "8850", "1940", "1940"},
-      {"3", "6,169", "5,827", "-5,5 %", "209", "221", "5260", "4970", "1260", "1260"},
-      {"4", "5,059", "4,778", "-5,6 %", "247", "262", "4450", "4200", "797", "797"},
-      {"5", "4,483", "4,234", "-5,6 %", "279", "295", "3940", "3720", "578", "–"},
+     {{"1", "10,982", "10,371", "-5,56 % länger", "117", "124", "9370", "8850", "1940", "1940"},
+      {"3", "6,169", "5,827", "-5,56 % länger", "209", "221", "5260", "4970", "1260", "1260"},
+      {"4", "5,059", "4,778", "-5,56 % länger", "247", "262", "4450", "4200", "797", "797"},
+      {"5", "4,483", "4,234", "-5,56 % länger", "279", "295", "3940", "3720", "578", "–"},
       {"6", "4,113", "–", "–", "304", "–", "3620", "–", "–", "–"}}},
     // No B yet: its cells stay empty.
     {"OhneB",
@@ -146,16 +148,100 @@ TEST(Vergleich, SlipZeroAndAFractionalSpeedWithTheSystemSeparator) {
     }
 }
 
-TEST(Vergleich, TypedCircumferenceCountsForBothSidesAsInTheMainWindow) {
-    VergleichsEingabe e = Eingabe(Kuerzer(), {true, false, false, false, false, false});
-    e.CB_Edit = true;
-    e.Umfang = "2000";
+// After "A als B merken" with 17/45 and 47 typed in the main window the change is the new set-up's
+// against the kept one: 47/45 - 1 = +4,44 % in every gear, shorter. The same for the file A was
+// saved to; a file opened as B reads B against A: 45/47 - 1 = -4,26 %, longer.
+struct RichtungsFall {
+    const char* name;
+    BHerkunft herkunft;
+    const char* aenderung;
+    const char* notiz;
+};
+
+const RichtungsFall RichtungsFaelle[] = {
+    {"Gemerkt", BHerkunft::Gemerkt, "+4,44 % kürzer",
+     "Änderung A gegenüber B (gemerkt): + = kürzer, - = länger übersetzt"},
+    {"GespeicherteDateiVonA", BHerkunft::DateiVonA, "+4,44 % kürzer",
+     "Änderung A gegenüber B (gespeichert): + = kürzer, - = länger übersetzt"},
+    {"GeoeffneteDatei", BHerkunft::Datei, "-4,26 % länger", "Änderung B gegenüber A: + = kürzer, - = länger übersetzt"},
+};
+
+class Richtung : public testing::TestWithParam<RichtungsFall> {};
+
+TEST_P(Richtung, ChangeOfTheCurrentSetUpAgainstTheKeptOne) {
+    const RichtungsFall& f = GetParam();
+    VergleichsEingabe e = Eingabe(Grundsatz());
+    e.B->Kettenrad = "45";
+    e.A.Kettenrad = "47";
+    e.Herkunft = f.herkunft;
     const VergleichsErgebnis r = Vergleichen(e, Komma());
-    ASSERT_EQ(r.zeilen.size(), 1u);
-    // 11000 / 10,982 x 0,12 = 120,2 and 11500 / 12,88 x 0,12 = 107,1; 100 / 0,12 x G to 10.
-    EXPECT_EQ(r.zeilen[0].zellen,
-              (Zellen{"1", "10,982", "12,880", "+17,3 %", "120", "107", "9150", "10730", "1940", "2330"}));
+    ASSERT_EQ(r.zeilen.size(), 6u);
+    for (const VergleichsZeile& z : r.zeilen) EXPECT_EQ(z.zellen[3], f.aenderung) << "gear " << z.gang;
+    EXPECT_EQ(Erlaeuterungen(r)[0], f.notiz);
 }
+
+INSTANTIATE_TEST_SUITE_P(Aenderung, Richtung, testing::ValuesIn(RichtungsFaelle),
+                         [](const testing::TestParamInfo<RichtungsFall>& info) { return std::string(info.param.name); });
+
+// Each side on its own tyre unless B is to ride on A's. Circumferences: 190/50-17 pi x (431,8 +
+// 190) = 1953 mm, 180/55-17 pi x (431,8 + 198) = 1979 mm. Vmax = red zone / G x U x 60e-6, x 0,97
+// in gear 6: A gear 1 11000 / 10,982 x U, B (12,880, red zone 11500) 11500 / 12,88 x U, B gear 6
+// 11500 / 4,6 x U x 0,97.
+struct ReifenFall {
+    const char* name;
+    void (*aendern)(VergleichsEingabe&);
+    Zellen erste;  // gear 1
+    const char* vmaxB6;
+    const char* notiz;
+};
+
+const ReifenFall ReifenFaelle[] = {
+    {"JedeSeiteEigenerReifen", [](VergleichsEingabe&) {},
+     {"1", "10,982", "12,880", "+17,29 % kürzer", "117", "106", "9370", "10850", "1940", "2330"}, "288",
+     "Reifen: A 190/50-17, 1953 mm; B eigener Reifen 180/55-17, 1979 mm"},
+    // 11000 / 10,982 x 0,12 = 120,2; 100 / 0,12 x 10,982 = 9152; B stays on 1979 mm.
+    {"GetippterUmfangNurFuerA", [](VergleichsEingabe& e) { e.A.Umfang = "2000"; },
+     {"1", "10,982", "12,880", "+17,29 % kürzer", "120", "106", "9150", "10850", "1940", "2330"}, "288",
+     "Reifen: A Umfang getippt, 2000 mm; B eigener Reifen 180/55-17, 1979 mm"},
+    // B on 2000 mm: 11500 / 12,88 x 0,12 = 107,1, 100 / 0,12 x 12,88 = 10733; gear 6 2500 x 0,12 x 0,97 = 291.
+    {"UmfangVonAAuchFuerB",
+     [](VergleichsEingabe& e) {
+         e.A.Umfang = "2000";
+         e.UmfangAFuerB = true;
+     },
+     {"1", "10,982", "12,880", "+17,29 % kürzer", "120", "107", "9150", "10730", "1940", "2330"}, "291",
+     "Reifen: A Umfang getippt, 2000 mm; B mit dem Umfang von A, 2000 mm"},
+    // A's own tyre for B: 11500 / 12,88 x 0,11718 = 104,6; gear 6 2500 x 0,11718 x 0,97 = 284,2.
+    {"ReifenVonAOhneGetipptenUmfang", [](VergleichsEingabe& e) { e.UmfangAFuerB = true; },
+     {"1", "10,982", "12,880", "+17,29 % kürzer", "117", "105", "9370", "10990", "1940", "2330"}, "284",
+     "Reifen: A 190/50-17, 1953 mm; B mit dem Umfang von A, 1953 mm"},
+    // A kept with its typed 2000 mm keeps it after the main window goes back to its tyre:
+    // 11000 / 10,982 x 0,12 = 120 for B, 117 for A; gear 6 11000 / 4,113 x 0,12 x 0,97 = 311,3.
+    {"GemerktMitGetipptemUmfang",
+     [](VergleichsEingabe& e) {
+         e.B = e.A;
+         e.B->Umfang = "2000";
+         e.Herkunft = BHerkunft::Gemerkt;
+     },
+     {"1", "10,982", "10,982", "0,00 %", "117", "120", "9370", "9150", "1940", "1940"}, "311",
+     "Reifen: A 190/50-17, 1953 mm; B eigener Umfang (gemerkt), 2000 mm"},
+};
+
+class Reifen : public testing::TestWithParam<ReifenFall> {};
+
+TEST_P(Reifen, BRidesOnItsOwnTyreUnlessTold) {
+    const ReifenFall& f = GetParam();
+    VergleichsEingabe e = Eingabe(Kuerzer());
+    f.aendern(e);
+    const VergleichsErgebnis r = Vergleichen(e, Komma());
+    ASSERT_EQ(r.zeilen.size(), 6u);
+    EXPECT_EQ(r.zeilen[0].zellen, f.erste);
+    EXPECT_EQ(r.zeilen[5].zellen[5], f.vmaxB6);
+    EXPECT_EQ(Erlaeuterungen(r)[4], f.notiz);
+}
+
+INSTANTIATE_TEST_SUITE_P(Umfang, Reifen, testing::ValuesIn(ReifenFaelle),
+                         [](const testing::TestParamInfo<ReifenFall>& info) { return std::string(info.param.name); });
 
 // The panels of the main window, as the gear computation fills them.
 struct Panels : TErgebnisAnzeige {
@@ -200,12 +286,12 @@ TEST(Vergleich, ShortFileGetsTheFallBackShiftMarkAndRedZone) {
     const VergleichsErgebnis r = Vergleichen(Eingabe(b), Komma());
     // Vmax at 10500 rpm, drops at 10000 rpm; ratios and rpm at 100 km/h as A's.
     const std::vector<Zellen> erwartet = {
-        {"1", "10,982", "10,982", "0,0 %", "117", "112", "9370", "9370", "1940", "2772"},
-        {"2", "7,938", "7,938", "0,0 %", "162", "155", "6770", "6770", "1560", "2229"},
-        {"3", "6,169", "6,169", "0,0 %", "209", "199", "5260", "5260", "1260", "1799"},
-        {"4", "5,059", "5,059", "0,0 %", "247", "236", "4450", "4450", "797", "1139"},
-        {"5", "4,483", "4,483", "0,0 %", "279", "266", "3940", "3940", "578", "825"},
-        {"6", "4,113", "4,113", "0,0 %", "304", "290", "3620", "3620", "–", "–"}};
+        {"1", "10,982", "10,982", "0,00 %", "117", "112", "9370", "9370", "1940", "2772"},
+        {"2", "7,938", "7,938", "0,00 %", "162", "155", "6770", "6770", "1560", "2229"},
+        {"3", "6,169", "6,169", "0,00 %", "209", "199", "5260", "5260", "1260", "1799"},
+        {"4", "5,059", "5,059", "0,00 %", "247", "236", "4450", "4450", "797", "1139"},
+        {"5", "4,483", "4,483", "0,00 %", "279", "266", "3940", "3940", "578", "825"},
+        {"6", "4,113", "4,113", "0,00 %", "304", "290", "3620", "3620", "–", "–"}};
     ASSERT_EQ(r.zeilen.size(), 6u);
     for (std::size_t z = 0; z < 6; ++z) EXPECT_EQ(r.zeilen[z].zellen, erwartet[z]);
     EXPECT_EQ(r.B->Schaltpunkt, 10000);
@@ -259,8 +345,8 @@ const FehlerFall FehlerFaelle[] = {
     // A zero circumference has no engine speed for a road speed.
     {"UmfangNull",
      [](VergleichsEingabe& e) {
-         e.CB_Edit = true;
-         e.Umfang = "0";
+         e.A.Umfang = "0";
+         e.UmfangAFuerB = true;
      },
      Betroffen::Tempo, "Gleitkommadivision durch Null"},
 };
@@ -285,7 +371,7 @@ TEST_P(VergleichsFehler, BlanksOnlyTheColumnsTheFaultFeedsAndSaysWhy) {
     EXPECT_EQ(erste[4], a ? "–" : umfangNull ? "0" : "117");
     EXPECT_EQ(erste[2], b ? "–" : "12,880");
     EXPECT_EQ(erste[5], b ? "–" : umfangNull ? "0" : "106");
-    EXPECT_EQ(erste[3], a || b ? "–" : "+17,3 %");
+    EXPECT_EQ(erste[3], a || b ? "–" : "+17,29 % kürzer");
     EXPECT_EQ(erste[6], a || tempo ? "–" : "9370");
     EXPECT_EQ(erste[7], b || tempo ? "–" : "10850");
     EXPECT_EQ(r.FehlerA, a ? f.text : "");
@@ -303,10 +389,11 @@ TEST(Vergleich, NotesSayTheDirectionAndNameTheSpeedsOfBothSides) {
     e.Tempo = "100";
     EXPECT_EQ(Erlaeuterungen(Vergleichen(e, Komma())),
               (std::vector<std::string>{
-                  "Änderung: B gegenüber A, + = kürzer übersetzt",
+                  "Änderung B gegenüber A: + = kürzer, - = länger übersetzt",
                   "Vmax: km/h bei Beginn des roten Bereichs, A 11000 U/min, B 11500 U/min, Gänge 4 bis 6 mit 3% Schlupf",
                   "U/min: Drehzahl bei 100 km/h, auf 10 U/min gerundet; km/h: Geschwindigkeit bei 6000 U/min",
-                  "Abfall: Drehzahlabfall beim Hochschalten an der Schaltmarke, A 7000 U/min, B 7500 U/min"}));
+                  "Abfall: Drehzahlabfall beim Hochschalten an der Schaltmarke, A 7000 U/min, B 7500 U/min",
+                  "Reifen: A 190/50-17, 1953 mm; B eigener Reifen 180/55-17, 1979 mm"}));
     EXPECT_EQ(Erlaeuterungen(Vergleichen(Eingabe(std::nullopt), Komma()))[3],
               "Abfall: Drehzahlabfall beim Hochschalten an der Schaltmarke, A 7000 U/min");
     e.Tempo = "";

@@ -1,5 +1,5 @@
 // The drive of a comparison side for its riding performance: the side's own tyre and ratios, the
-// main window's slip and typed circumference, checked against figures worked out by hand.
+// main window's slip and the side's own circumference, checked against figures worked out by hand.
 #include "core/compare/vergleichsantrieb.h"
 
 #include <gtest/gtest.h>
@@ -41,13 +41,22 @@ TEST(VergleichsAntrieb, SideDrivesOnItsOwnTyreWithTheMainWindowsSlip) {
     EXPECT_EQ(a.RoterBereich, 11500);
 }
 
-TEST(VergleichsAntrieb, TypedCircumferenceCountsForBothSides) {
+// A circumference typed in the main window is not the side's: only one the side carries counts.
+TEST(VergleichsAntrieb, OnlyTheSidesOwnTypedCircumferenceCounts) {
     Aufbau h = Haupt();
     h.UmfangGetippt = true;
     h.Umfang = Ganzzahlfeld("2000");
-    const auto r = AntriebAusSeite(Seite16(), h, ',');
-    ASSERT_TRUE(std::holds_alternative<Antrieb>(r));
-    EXPECT_EQ(std::get<Antrieb>(r).Umfang, 2000);
+    const struct {
+        const char* umfang;
+        double erwartet;
+    } faelle[] = {{"", 1979}, {"2000", 2000}};
+    for (const auto& f : faelle) {
+        VergleichsSeite s = Seite16();
+        s.Umfang = f.umfang;
+        const auto r = AntriebAusSeite(s, h, ',');
+        ASSERT_TRUE(std::holds_alternative<Antrieb>(r));
+        EXPECT_EQ(std::get<Antrieb>(r).Umfang, f.erwartet) << f.umfang;
+    }
 }
 
 TEST(VergleichsAntrieb, PointSeparatorAndAMissingGearAndNoRedZone) {

@@ -43,21 +43,21 @@ TEST(VergleichsSeite, HeaderTitlesTableNotesChartAndFooterInPlace) {
         {250, 550, "Datei: fuenf.tvn"},
         {200, 650, "Gang"},
         {330, 650, "Ges.übers. A"},
-        {810, 650, "Änderung"},
-        {1840, 650, "Abfall B"},
+        {790, 650, "Änderung"},
+        {1785, 650, "Abfall B"},
         // Rows of the ticked gears 1, 2, 4, 5, 6.
         {200, 700, "1"},
         {570, 700, "10,371"},
-        {810, 700, "-5,6 %"},
+        {790, 700, "-5,56 % länger"},  // 17/18 - 1
         {200, 850, "5"},
         {200, 900, "6"},
         {570, 900, "–"},
-        {1500, 900, "–"},
+        {1490, 900, "–"},
         // The road speed at 6000 rpm after the table: gear 1 6000 / 10,982 x 0,11718 = 64 km/h.
-        {2000, 650, "km/h A"},
-        {2150, 650, "km/h B"},
-        {2000, 700, "64"},
-        {200, 1010, "Änderung: B gegenüber A, + = kürzer übersetzt"},
+        {1930, 650, "km/h A"},
+        {2065, 650, "km/h B"},
+        {1930, 700, "64"},
+        {200, 1010, "Änderung B gegenüber A: + = kürzer, - = länger übersetzt"},
         {200, 1046, "Vmax: km/h bei Beginn des roten Bereichs, A 11000 U/min, B 11000 U/min, Gänge 4 bis 6 mit 3% Schlupf"},
         {200, 1082, "U/min: Drehzahl bei 100 km/h, auf 10 U/min gerundet; km/h: Geschwindigkeit bei 6000 U/min"},
         {225, 1230, "km/h"},
@@ -112,6 +112,37 @@ TEST(VergleichsSeite, WithoutBTheBLinesStayEmpty) {
     int zonen = 0;
     for (const Aufruf& r : c.Rechtecke()) zonen += r.stil == Pinselstil::Kreuzschraffur;
     EXPECT_EQ(zonen, 1) << "only A's red zone";
+}
+
+// The riding-performance rows the window shows follow the notes, headings first; the chart moves
+// down below them and keeps its bottom edge at 2700.
+TEST(VergleichsSeite, RidingPerformanceRowsFollowTheNotesAndTheChartMakesRoom) {
+    const std::vector<FahrleistungsVergleichszeile> fahrleistung = {
+        {"Höchstgeschwindigkeit (km/h)", "304", "288", "-16"},
+        {"0–100 km/h (s)", "1,97", "1,70", "-0,27"},
+        {"Rundenzeit (s)", "98,40", "97,12", "-1,28"},
+    };
+    AufzeichnungsCanvas c;
+    VergleichsSeiteZeichnen(c, Beispiel(), "", "", fahrleistung);
+    // Five notes from 1010 every 36 dots end at 1190; headings 20 dots lower, rows every 40.
+    const std::vector<TextOrt> erwartet = {
+        {200, 1210, "Fahrleistung"},   {900, 1210, "A"},     {1150, 1210, "B"},     {1400, 1210, "Differenz B − A"},
+        {200, 1250, "Höchstgeschwindigkeit (km/h)"}, {900, 1250, "304"}, {1400, 1250, "-16"},
+        {200, 1330, "Rundenzeit (s)"}, {900, 1330, "98,40"}, {1150, 1330, "97,12"}, {1400, 1330, "-1,28"},
+        // The chart's top edge 100 dots below the last row's line (1370): the speed title 70 above it.
+        {225, 1400, "km/h"},
+        {1992, 2720, "Drehzahl x 1000"},
+    };
+    for (const TextOrt& t : erwartet) {
+        SCOPED_TRACE(t.text);
+        const Aufruf* a = c.TextSuchen(t.text);
+        bool gefunden = false;
+        for (const Aufruf& x : c.Texte())
+            if (x.text == t.text && x.x1 == t.x && x.y1 == t.y) gefunden = true;
+        EXPECT_TRUE(gefunden) << (a ? std::to_string(a->x1) + ", " + std::to_string(a->y1) : "missing");
+    }
+    // No line between the table's rule and the chart's top edge.
+    for (const Aufruf& l : c.Linien()) EXPECT_FALSE(l.y1 > 700 && l.y1 < 1470) << l.y1;
 }
 
 }  // namespace

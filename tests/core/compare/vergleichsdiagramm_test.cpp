@@ -321,7 +321,7 @@ TEST(Vergleichsdiagramm, FittedLinesReachHighAndCarryTheirGearNumbers) {
         if (t.text == "6" && t.x1 == Links + 574) zahl = zahl ? zahl : &t;
     ASSERT_TRUE(zahl);
     EXPECT_EQ(zahl->y1, Oben + 35 - 6);
-    // Each gear numbered once for A; B's own ends where they stand 12 pixels clear of every other.
+    // Each gear numbered once for A, and once for B where its line ends apart from A's.
     int nummern = 0;
     for (const Aufruf& t : texte) nummern += t.x1 == Links + 574;
     EXPECT_GE(nummern, 6);
@@ -354,6 +354,77 @@ TEST(Vergleichsdiagramm, SideThatCouldNotBeComputedDrawsNothing) {
     EXPECT_EQ(c.Rechtecke(farben::Rot).size(), 1u);
     EXPECT_TRUE(LinienVonGang(c, 6).b.empty());
 }
+
+// ---- Gear numbers at the line ends ----
+
+// Crowded line ends: every drawn line keeps its gear number, no two numbers closer than a
+// number's height (gangnummerAbstand), all beside the box, top to bottom as the lines end.
+struct NummernFall {
+    const char* name;
+    std::array<std::int64_t, 6> a, b;  // km/h at the right end
+    bool papier;
+    bool geordnet = true;  // higher gears end higher on both sides: numbers read 6 down to 1
+};
+
+const NummernFall NummernFaelle[] = {
+    // B kept from A: both lines of a gear end together and share their number.
+    {"BGleichA", {170, 236, 303, 359, 405, 441}, {170, 236, 303, 359, 405, 441}, false},
+    // B 20 km/h below A in every gear: B's sixth ends 4 km/h above A's fifth (3 pixels).
+    {"BZwanzigDarunter", {170, 236, 303, 359, 405, 441}, {150, 216, 283, 339, 385, 421}, false},
+    // A close-ratio box: gears 3 to 6 within 30 km/h, B in between.
+    {"EngGestuft", {170, 236, 400, 410, 420, 430}, {175, 241, 395, 405, 415, 425}, false},
+    // Every line of both sides at the fitted top edge: the numbers step down from it.
+    {"AlleOben", {500, 500, 500, 500, 500, 490}, {495, 495, 495, 495, 495, 495}, false, false},
+    // Near the bottom, the numbers stay clear of the rpm scale below the box.
+    {"AlleUnten", {20, 22, 24, 26, 28, 300}, {21, 23, 25, 27, 29, 30}, false, false},
+    {"EngGestuftAufPapier", {170, 236, 400, 410, 420, 430}, {175, 241, 395, 405, 415, 425}, true},
+};
+
+class Gangnummern : public testing::TestWithParam<NummernFall> {};
+
+TEST_P(Gangnummern, NoTwoNumbersMeetAndNoneIsLeftOut) {
+    const NummernFall& f = GetParam();
+    VergleichsErgebnis e = Beispiel();
+    for (std::size_t i = 0; i < 6; ++i) {
+        e.A.VDiagramm[i] = f.a[i];
+        e.B->VDiagramm[i] = f.b[i];
+    }
+    const Diagrammlage l = AufSeitenSkaliert(f.papier ? PapierLage(1300) : Bildschirm, e);
+    AufzeichnungsCanvas c;
+    VergleichsdiagrammZeichnen(c, l, e);
+    const int x = l.xLinienende + l.gangnummerVersatz.x;
+    std::vector<Aufruf> nummern;
+    for (const Aufruf& t : c.Texte())
+        if (t.x1 == x) nummern.push_back(t);
+    std::sort(nummern.begin(), nummern.end(), [](const Aufruf& p, const Aufruf& q) { return p.y1 < q.y1; });
+
+    // Which numbers there must be: per gear one, or two where A's and B's ends are a number's
+    // height apart or more.
+    std::vector<std::string> erwartet;
+    for (std::size_t i = 0; i < 6; ++i) {
+        const long double ya = f.a[i] * l.punkteProKmh, yb = f.b[i] * l.punkteProKmh;
+        const int anzahl = std::abs(static_cast<double>(ya - yb)) >= l.gangnummerAbstand ? 2 : 1;
+        for (int k = 0; k < anzahl; ++k) erwartet.push_back(std::to_string(i + 1));
+    }
+    std::vector<std::string> gezeigt;
+    for (const Aufruf& n : nummern) gezeigt.push_back(n.text);
+    std::vector<std::string> sortiert = gezeigt;
+    std::sort(sortiert.begin(), sortiert.end());
+    EXPECT_EQ(sortiert, erwartet);
+    for (std::size_t k = 1; k < nummern.size(); ++k)
+        EXPECT_GE(nummern[k].y1 - nummern[k - 1].y1, l.gangnummerAbstand) << nummern[k - 1].text << " and " << nummern[k].text;
+    for (const Aufruf& n : nummern) {
+        const int anker = n.y1 - l.gangnummerVersatz.y;
+        EXPECT_GE(anker, l.rahmen.oben) << n.text;
+        EXPECT_LE(anker, l.rahmen.unten - l.gangnummerAbstand) << n.text;
+    }
+    if (f.geordnet) {
+        EXPECT_TRUE(std::is_sorted(gezeigt.rbegin(), gezeigt.rend())) << testing::PrintToString(gezeigt);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Enden, Gangnummern, testing::ValuesIn(NummernFaelle),
+                         [](const testing::TestParamInfo<NummernFall>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tarvolin
