@@ -10,5 +10,6 @@ cmake --build build --target tarvolin_bilder
 # The German date and number formats whatever the caller's locale; de_DE.UTF-8 is made by setup.sh.
 env -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR LC_ALL=de_DE.UTF-8 QT_QPA_PLATFORM=xcb \
   xvfb-run -a -s "-screen 0 1280x1024x24" \
-  build/scripts/bilder/tarvolin_bilder docs/bilder tests/data/bilder/beispiel.tvn tests/data/bilder/vergleich_b.tvn
+  build/scripts/bilder/tarvolin_bilder docs/bilder tests/data/bilder/beispiel.tvn tests/data/bilder/vergleich_b.tvn \
+  tests/data/strecke/fenster_runden.csv
 du -ch docs/bilder/*.png | tail -n 1

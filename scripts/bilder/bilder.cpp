@@ -13,6 +13,7 @@
 #include "fenster/fenster.h"
 #include "app/tform1.h"
 #include "chain/zirkola.h"
+#include "strecke/strecke.h"
 #include "compare/vergleich.h"
 #include "fahrleistung/fahrleistung.h"
 #include "finder/ritzelsuche.h"
@@ -80,8 +81,8 @@ bool Fenster_(QWidget& w, const QString& datei, const std::function<void()>& vor
 
 int main(int argc, char** argv) {
     QApplication anwendung(argc, argv);
-    if (argc != 4) {
-        std::fputs("Aufruf: tarvolin_bilder ORDNER DATENSATZ.tvn ZWEITER.tvn\n", stderr);
+    if (argc != 5) {
+        std::fputs("Aufruf: tarvolin_bilder ORDNER DATENSATZ.tvn ZWEITER.tvn RUNDE.csv\n", stderr);
         return 2;
     }
     const QDir ziel(QString::fromLocal8Bit(argv[1]));
@@ -135,6 +136,12 @@ int main(int argc, char** argv) {
             fenster.Form6->B_BerechnenClick();
         });
         gut &= Fenster_(*fenster.Fahrleistung, ziel.filePath("fahrleistung.png"));
+        gut &= Fenster_(*fenster.Strecke, ziel.filePath("strecke.png"), [&] {
+            // A recorded lap with several laps; the fastest complete one is chosen.
+            fenster.Strecke->DateiLaden(QFileInfo(QString::fromLocal8Bit(argv[4])).absoluteFilePath(), 0, true);
+            // Whole, as on a screen with room beside the main window.
+            fenster.Strecke->resize(1100, 720);
+        });
         gut &= Fenster_(*fenster.Form7, ziel.filePath("pistora.png"));
         gut &= Fenster_(*fenster.Form3, ziel.filePath("pskw.png"));
         gut &= Fenster_(*fenster.Form4, ziel.filePath("kmmph.png"));

@@ -208,7 +208,8 @@ void StreckendiagrammZeichnen(Canvas& c, const Streckenlage& l, const Rundenerge
         c.LineTo(lx + 3 * l.zeichen, ly + l.zeile / 2);
         c.StiftFarbe(farben::Schwarz);
         c.TextOut(lx + 4 * l.zeichen, ly, text);
-        lx += 4 * l.zeichen + Breite(text, l.zeichen) + l.zeichen;
+        // the width is an estimate for a proportional font: room to spare before the next entry
+        lx += 4 * l.zeichen + Breite(text, l.zeichen) * 11 / 10 + 2 * l.zeichen;
     };
     eintrag(ModellFarbe, "Tempo Modell");
     if (!aufgezeichnet.empty()) eintrag(AufzeichnungFarbe, "aufgezeichnet");
