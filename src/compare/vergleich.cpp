@@ -90,9 +90,6 @@ TVergleich::TVergleich(Fenster& fenster, QWidget* parent)
     if (fenster_.Haupt) Ereignis(fenster_.Haupt, &Hauptfenster::AufbauGeaendert, this, &TVergleich::HauptfensterGeaendert);
     QTableWidget* f = ui->T_Fahrleistung;
     f->setColumnCount(4);
-    QStringList fahrtitel;
-    for (const char* s : FahrleistungSpaltentitel) fahrtitel << QString::fromUtf8(s);
-    f->setHorizontalHeaderLabels(fahrtitel);
     f->verticalHeader()->setVisible(false);
     f->verticalHeader()->setDefaultSectionSize(20);
     f->setColumnWidth(0, 220);
@@ -257,6 +254,10 @@ void TVergleich::FahrleistungZeigen() {
     for (FahrleistungsVergleichszeile& z : zeilen) {
         if (!eingabe_.B) z.B = z.Differenz = "";
     }
+    if (eingabe_.Herkunft != BHerkunft::Datei) DifferenzAGegenB(zeilen);
+    QStringList titel;
+    for (const std::string& s : FahrleistungSpaltentitel(eingabe_.Herkunft)) titel << text(s);
+    t->setHorizontalHeaderLabels(titel);
     fahrleistung_ = zeilen;
     t->setRowCount(static_cast<int>(zeilen.size()));
     // Every row in view: a sixth row (the lap time) makes the rows lower.

@@ -85,7 +85,7 @@ const std::vector<Zusatzthema>& Zusatzthemen() {
            "Fenster öffnet sich neben dem Hauptfenster und bleibt offen: Ändert man dort Ritzel oder "
            "Kettenrad, folgt A beim Tippen, B bleibt. Ein „+“ in der Spalte „Änderung“ heißt kürzer "
            "übersetzt: nach „A als B merken“ ist A gegenüber dem gemerkten B gemeint, bei einer geöffneten "
-           "Datei B gegenüber A. B rechnet mit seinem eigenen Reifen, außer „Umfang von A auch für B“ ist "
+           "Datei B gegenüber A; die Differenz der Fahrleistung ebenso (A − B oder B − A). B rechnet mit seinem eigenen Reifen, außer „Umfang von A auch für B“ ist "
            "angehakt; eine Drehzahl über dem roten Bereich ist mit * markiert."},
           {""},
           {"„Drucken“ gibt den Vergleich auf einer Seite aus."}}},

@@ -83,6 +83,23 @@ TEST_F(VergleichFahrleistung, RowsForAAndBFromTheSettingsFile) {
     desktop.nimmFehler();
 }
 
+// A remembered B is the set-up before the change: the difference reads A − B, as the change
+// column does. A on 17/40 instead of 17/38: gear 6 4,113 x 40/38 = 4,330, 11000 / 4,330 x 1953 x
+// 60e-6 x 0,97 = 289 km/h; gear 1 10,982 x 40/38 = 11,560, F = 100 x 11,560 x 2 pi / 1,953 m =
+// 3719 N, t = 250 x 27,778 / 3719 = 1,87 s.
+TEST_F(VergleichFahrleistung, ARememberedBReadsTheDifferenceAsTheNewSetUpAgainstIt) {
+    einstellungen(FlacheKurve);
+    starten();
+    zeigen();
+    QTest::mouseClick(v().B_AalsB, Qt::LeftButton);
+    ui().Edit5->selectAll();
+    QTest::keyClicks(ui().Edit5, "40");
+    ASSERT_EQ(ui().Edit5->text(), "40");
+    EXPECT_EQ(v().T_Fahrleistung->horizontalHeaderItem(3)->text(), "Differenz A − B");
+    EXPECT_EQ(zeile(0), (QStringList{"Höchstgeschwindigkeit (km/h)", "289", "304", "-15"}));
+    EXPECT_EQ(zeile(1), (QStringList{"0–100 km/h (s)", "1,87", "1,97", "-0,10"}));
+}
+
 // With the riding-performance window opened, its values count as they stand, and the rows follow
 // as the user types there.
 TEST_F(VergleichFahrleistung, FollowsTheRidingPerformanceWindow) {

@@ -7,6 +7,10 @@
 
 namespace tarvolin {
 
+std::array<std::string, 4> FahrleistungSpaltentitel(BHerkunft herkunft) {
+    return {"Fahrleistung", "A", "B", herkunft == BHerkunft::Datei ? "Differenz B − A" : "Differenz A − B"};
+}
+
 void VergleichsSeiteZeichnen(Canvas& c, const VergleichsErgebnis& e, const std::string& datum,
                              const std::string& zeit, const std::vector<FahrleistungsVergleichszeile>& fahrleistung) {
     SeitenkopfZeichnen(c, datum, zeit);
@@ -43,7 +47,7 @@ void VergleichsSeiteZeichnen(Canvas& c, const VergleichsErgebnis& e, const std::
 
     if (!fahrleistung.empty()) {
         y += DruckFahrleistungZeile / 2;
-        for (std::size_t s = 0; s < 4; ++s) c.TextOut(DruckFahrleistungSpalten[s], y, FahrleistungSpaltentitel[s]);
+        for (std::size_t s = 0; s < 4; ++s) c.TextOut(DruckFahrleistungSpalten[s], y, FahrleistungSpaltentitel(e.Herkunft)[s]);
         for (const FahrleistungsVergleichszeile& zeile : fahrleistung) {
             y += DruckFahrleistungZeile;
             const std::string* zellen[] = {&zeile.Titel, &zeile.A, &zeile.B, &zeile.Differenz};

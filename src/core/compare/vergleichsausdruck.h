@@ -23,7 +23,8 @@ inline constexpr int DruckDiagrammUnten = 2700;
 
 // The riding-performance rows under the notes: headings as the window shows them, each column's
 // left edge, a row this far below the one before.
-inline constexpr std::array<const char*, 4> FahrleistungSpaltentitel = {"Fahrleistung", "A", "B", "Differenz B − A"};
+// A B that is A's earlier state reads the difference as A against B, as the change column does.
+std::array<std::string, 4> FahrleistungSpaltentitel(BHerkunft herkunft);
 inline constexpr std::array<int, 4> DruckFahrleistungSpalten = {200, 900, 1150, 1400};
 inline constexpr int DruckFahrleistungZeile = 40;
 

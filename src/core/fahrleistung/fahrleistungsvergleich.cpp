@@ -71,4 +71,14 @@ std::vector<FahrleistungsVergleichszeile> FahrleistungVergleichen(const Fahrleis
     return zeilen;
 }
 
+void DifferenzAGegenB(std::vector<FahrleistungsVergleichszeile>& zeilen) {
+    // The difference is that of the values as shown, so turning its sign is exact.
+    for (FahrleistungsVergleichszeile& z : zeilen) {
+        std::string& d = z.Differenz;
+        if (d.empty() || d == NichtErreicht) continue;
+        if (d[0] == '+') d[0] = '-';
+        else if (d[0] == '-') d[0] = '+';
+    }
+}
+
 }  // namespace tarvolin

@@ -19,4 +19,7 @@ struct FahrleistungsVergleichszeile {
 std::vector<FahrleistungsVergleichszeile> FahrleistungVergleichen(const Fahrleistungseingabe& basis, const Antrieb& a,
                                                                   const std::optional<Antrieb>& b, char dezimaltrenner);
 
+// The differences read A - B instead: for a B that is A's earlier state, the new set-up against it.
+void DifferenzAGegenB(std::vector<FahrleistungsVergleichszeile>& zeilen);
+
 }  // namespace tarvolin
