@@ -147,7 +147,8 @@ TEST_F(StreckeRangfolge, TheComparisonShowsTheLapTimeOfAAndB) {
     // A is the main window now (rear 30), B the kept copy (rear 38).
     EXPECT_EQ(t.item(zeile, 1)->text(), b);
     EXPECT_EQ(t.item(zeile, 2)->text(), a);
-    const double d = QString(a).replace(',', '.').toDouble() - QString(b).replace(',', '.').toDouble();
+    // the kept copy is the set-up before the change: A − B
+    const double d = QString(b).replace(',', '.').toDouble() - QString(a).replace(',', '.').toDouble();
     EXPECT_EQ(t.item(zeile, 3)->text(), QString::number(d, 'f', 2).replace('.', ',').prepend(d > 0 ? "+" : ""));
     // Every row in view.
     EXPECT_LE(t.horizontalHeader()->height() + t.rowCount() * t.rowHeight(0), t.height());
