@@ -191,7 +191,8 @@ void TRitzelsuche::E_GliedlaengeChange() {
     wahl.setCurrentIndex(groesse ? static_cast<int>(*groesse) : static_cast<int>(Kettengroessenzahl));
     const bool zahl = !ui->E_Gliedlaenge->text().trimmed().isEmpty();
     ui->L_Kettengroesse->setText(!groesse && zahl ? Text(EigeneLaengeHinweis(Text(ui->E_Gliedlaenge))) : QString());
-    wahl.setToolTip(!groesse && zahl ? ui->L_Kettengroesse->text()
+    ui->L_Kettengroesse->setToolTip(!groesse && zahl ? QString::fromUtf8(Kettenteilungen) : QString());
+    wahl.setToolTip(!groesse && zahl ? ui->L_Kettengroesse->text() + QStringLiteral("\n") + QString::fromUtf8(Kettenteilungen)
                                      : QStringLiteral("Kettengröße: setzt die Länge eines Kettengliedes (Teilung)"));
 }
 

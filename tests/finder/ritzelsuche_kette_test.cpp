@@ -70,7 +70,9 @@ TEST_F(RitzelsucheKette, ChainSizeAndLinkLengthFollowEachOther) {
               QString::fromUtf8(EigeneLaengeHinweis("1,6")));
     r().E_Gliedlaenge->setText("1,56");
     EXPECT_TRUE(r().L_Kettengroesse->text().startsWith("1,56 cm passt zu keiner üblichen Kette"));
-    EXPECT_EQ(r().CB_Kettengroesse->toolTip(), r().L_Kettengroesse->text());
+    EXPECT_TRUE(r().CB_Kettengroesse->toolTip().startsWith(r().L_Kettengroesse->text()));
+    EXPECT_LE(r().L_Kettengroesse->heightForWidth(r().L_Kettengroesse->width()), r().L_Kettengroesse->height())
+        << "the note fits";
     // "eigene Länge" picked keeps what is typed.
     waehlen("eigene Länge");
     EXPECT_EQ(r().E_Gliedlaenge->text(), "1,56");

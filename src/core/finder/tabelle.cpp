@@ -156,8 +156,7 @@ std::optional<std::size_t> KettengroesseFuer(const std::string& laengeCm, char t
 std::string EigeneLaengeHinweis(const std::string& laengeCm) {
     const std::size_t anfang = laengeCm.find_first_not_of(' ');
     const std::string laenge = anfang == std::string::npos ? "" : laengeCm.substr(anfang);
-    return laenge + " cm passt zu keiner üblichen Kette (415–428: 12,7 mm, 520–530: 15,875 mm, 630: 19,05 mm "
-                    "Teilung). Bitte die Kettengröße wählen, wenn es eine dieser Ketten ist.";
+    return laenge + " cm passt zu keiner üblichen Kette: bitte die Kettengröße wählen, wenn es eine davon ist.";
 }
 
 Suchmeldung SuchmeldungFuer(const SuchEingabe& e, const SuchErgebnis& r, char trenner) {
