@@ -58,12 +58,44 @@ BENCHMARK(BM_RitzelSuchenListenKetteBehalten)->Unit(benchmark::kMicrosecond);
 void BM_RitzelSuchenKetteBehaltenEngeGrenze(benchmark::State& state) {
     SuchEingabe e = Standard(true);
     e.ketteBehalten = true;
-    e.grenzeMm = 2;
+    e.achsraum = {2, 2};
     for (auto _ : state) {
         SuchErgebnis ergebnis = RitzelSuchen(e);
         benchmark::DoNotOptimize(ergebnis);
     }
 }
 BENCHMARK(BM_RitzelSuchenKetteBehaltenEngeGrenze)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+#include "core/fahrleistung/paarvmax.h"
+#include "support/sechshunderter.h"
+
+namespace {
+
+// The Vmax target with a torque curve: the real top speed of all 279 pairs (one riding model each,
+// plus today's pair), the 600 cc four with the main window's built-in set-up. This runs on every
+// keystroke in the finder while a curve is set.
+void BM_RitzelSuchenEchteVmax(benchmark::State& state) {
+    Aufbau a;
+    a.Umfang = Ganzzahlfeld("1916");
+    a.Schlupf = Ganzzahlfeld("3");
+    a.Primaer = Kommazahlfeld("1,84", ',');
+    const char* gaenge[] = {"2,67", "1,93", "1,50", "1,23", "1,09", "1,00"};
+    for (std::size_t i = 0; i < 6; ++i) a.Gaenge[i] = Kommazahlfeld(gaenge[i], ',');
+    a.RoterBereich = Ganzzahlfeld("14000");
+    SuchEingabe e = Standard(true);
+    e.zielart = Zielart::Vmax;
+    e.ziel = 250;
+    e.echteVmax = EchteVmaxRechner(test::Sechshunderter(), a);
+    for (auto _ : state) {
+        SuchErgebnis ergebnis = RitzelSuchen(e);
+        benchmark::DoNotOptimize(ergebnis);
+    }
+    const SuchErgebnis r = RitzelSuchen(e);
+    state.counters["Paare"] = r.geprueft;
+    state.counters["Vmax_heute"] = static_cast<double>(r.vmaxHeute);
+}
+BENCHMARK(BM_RitzelSuchenEchteVmax)->Unit(benchmark::kMillisecond);
 
 }  // namespace

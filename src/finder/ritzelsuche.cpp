@@ -1,6 +1,7 @@
 #include "finder/ritzelsuche.h"
 
 #include <QAction>
+#include <QComboBox>
 
 #include <QHeaderView>
 #include <QShowEvent>
@@ -13,6 +14,7 @@
 #include "fenster/hauptfenster.h"
 #include "chain/zirkola.h"
 #include "core/fahrleistung/fahrleistungstexte.h"
+#include "core/fahrleistung/paarvmax.h"
 #include "core/fahrleistung/geradenrangfolge.h"
 #include "core/fehler.h"
 #include "core/numeric/konvertierung.h"
@@ -69,14 +71,26 @@ TRitzelsuche::TRitzelsuche(Fenster& fenster, QWidget* parent)
     tabelle.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SpaltenBreiten();
     SpaltentitelSetzen();
+    VmaxArtZeigen(false);
+    for (std::size_t i = 0; i < Kettengroessenzahl; ++i) {
+        ui->CB_Kettengroesse->addItem(QString::fromUtf8(Kettengroessen[i].name));
+        ui->CB_Kettengroesse->setItemData(
+            static_cast<int>(i),
+            QStringLiteral("Teilung %1 mm").arg(Text(FloatToStr(Kettengroessen[i].teilungMm, plattform::Regional().dezimaltrenner))),
+            Qt::ToolTipRole);
+    }
+    ui->CB_Kettengroesse->addItem(QString::fromUtf8(EigeneLaenge));
+    E_GliedlaengeChange();
 
     using plattform::Ereignis;
     for (QLineEdit* feld : {ui->E_Ritzel, ui->E_Kettenrad, ui->E_Umfang, ui->E_Primaer, ui->E_LetzterGang,
                             ui->E_RotBereich, ui->E_Schlupf, ui->E_Glieder, ui->E_Gliedlaenge, ui->E_Durchhang,
-                            ui->E_Grenze, ui->E_RitzelVon, ui->E_RitzelBis, ui->E_KettenradVon, ui->E_KettenradBis,
+                            ui->E_GrenzeVorne, ui->E_GrenzeHinten, ui->E_RitzelVon, ui->E_RitzelBis, ui->E_KettenradVon, ui->E_KettenradBis,
                             ui->E_RitzelListe, ui->E_KettenradListe, ui->E_Reisetempo})
         Ereignis(feld, &QLineEdit::textChanged, this, &TRitzelsuche::EingabeChange);
     Ereignis(ui->CB_KetteBehalten, &QCheckBox::toggled, this, &TRitzelsuche::EingabeChange);
+    Ereignis(ui->E_Gliedlaenge, &QLineEdit::textChanged, this, &TRitzelsuche::E_GliedlaengeChange);
+    Ereignis(ui->CB_Kettengroesse, &QComboBox::activated, this, &TRitzelsuche::CB_KettengroesseSelect);
     Ereignis(ui->CB_Gerade, &QCheckBox::toggled, this, &TRitzelsuche::CB_GeradeClick);
     Ereignis(ui->CB_Runde, &QCheckBox::toggled, this, &TRitzelsuche::CB_RundeClick);
     Ereignis(&rangfolge_, &QFutureWatcher<std::vector<PaarZeit>>::finished, this, &TRitzelsuche::RangfolgeZeigen);
@@ -120,10 +134,10 @@ TRitzelsuche::~TRitzelsuche() {
 void TRitzelsuche::SpaltenBreiten() {
     QTableWidget& t = *ui->TB_Treffer;
     if (t.columnCount() > static_cast<int>(Suchspaltenzahl)) {
-        const int breiten[] = {40, 56, 54, 74, 64, 52, 80, 84, 66, 62, 96};
+        const int breiten[] = {40, 58, 54, 76, 90, 54, 80, 86, 66, 62, 150};
         for (int i = 0; i < 11; ++i) t.setColumnWidth(i, breiten[i]);
     } else {
-        const int breiten[] = {46, 64, 62, 84, 76, 60, 92, 94, 76, 72};
+        const int breiten[] = {46, 64, 62, 84, 96, 62, 92, 94, 76, 72};
         for (int i = 0; i < 10; ++i) t.setColumnWidth(i, breiten[i]);
     }
 }
@@ -145,10 +159,47 @@ void TRitzelsuche::showEvent(QShowEvent* event) {
 
 void TRitzelsuche::SpaltentitelSetzen() {
     QStringList titel;
-    for (const std::string& t : Suchspaltentitel(Text(ui->E_Reisetempo))) titel << Text(t);
+    for (const std::string& t : Suchspaltentitel(Text(ui->E_Reisetempo), echteVmax_)) titel << Text(t);
     if (ui->TB_Treffer->columnCount() > static_cast<int>(Suchspaltenzahl))
         titel << (ordnung_ == Paarordnung::Runde ? QStringLiteral("Runde (s)") : QStringLiteral("Gerade (s)"));
     ui->TB_Treffer->setHorizontalHeaderLabels(titel);
+    const std::vector<std::string> erklaerung = Spaltenerklaerung(echteVmax_);
+    ui->TB_Treffer->horizontalHeaderItem(static_cast<int>(VmaxSpalte))->setToolTip(Text(erklaerung[0]));
+    ui->TB_Treffer->horizontalHeaderItem(9)->setToolTip(Text(erklaerung[1]));
+    ui->TB_Treffer->horizontalHeaderItem(7)->setToolTip(Text(erklaerung[2]));
+}
+
+void TRitzelsuche::VmaxArtZeigen(bool echt) {
+    echteVmax_ = echt;
+    ui->RB_Vmax->setText(QString::fromUtf8(echt ? VmaxZielEcht : VmaxZielRot));
+    ui->E_Vmax->setAccessibleName(echt ? QStringLiteral("gewünschte echte Vmax (km/h)")
+                                       : QStringLiteral("gewünschte Vmax im letzten Gang am roten Bereich (km/h)"));
+    QStringList zeilen;
+    for (const std::string& z : Spaltenerklaerung(echt)) zeilen << Text(z);
+    ui->L_Erklaerung->setText(zeilen.join('\n'));
+}
+
+void TRitzelsuche::CB_KettengroesseSelect() {
+    const int wahl = ui->CB_Kettengroesse->currentIndex();
+    // "eigene Länge" keeps what is typed.
+    if (wahl < 0 || wahl >= static_cast<int>(Kettengroessenzahl)) return;
+    kettengroesse_ = static_cast<std::size_t>(wahl);
+    ui->E_Gliedlaenge->setText(
+        Text(GliedlaengeText(static_cast<std::size_t>(wahl), plattform::Regional().dezimaltrenner)));
+}
+
+void TRitzelsuche::E_GliedlaengeChange() {
+    QComboBox& wahl = *ui->CB_Kettengroesse;
+    const std::optional<std::size_t> groesse =
+        KettengroesseFuer(Text(ui->E_Gliedlaenge), plattform::Regional().dezimaltrenner, kettengroesse_);
+    if (groesse) kettengroesse_ = groesse;
+    const QSignalBlocker still(&wahl);
+    wahl.setCurrentIndex(groesse ? static_cast<int>(*groesse) : static_cast<int>(Kettengroessenzahl));
+    const bool zahl = !ui->E_Gliedlaenge->text().trimmed().isEmpty();
+    ui->L_Kettengroesse->setText(!groesse && zahl ? Text(EigeneLaengeHinweis(Text(ui->E_Gliedlaenge))) : QString());
+    ui->L_Kettengroesse->setToolTip(!groesse && zahl ? QString::fromUtf8(Kettenteilungen) : QString());
+    wahl.setToolTip(!groesse && zahl ? ui->L_Kettengroesse->text() + QStringLiteral("\n") + QString::fromUtf8(Kettenteilungen)
+                                     : QStringLiteral("Kettengröße: setzt die Länge eines Kettengliedes (Teilung)"));
 }
 
 void TRitzelsuche::FahrleistungVerbinden() {
@@ -351,7 +402,7 @@ void TRitzelsuche::Suchen() {
     t.Ziel = Text(aenderung ? ui->E_Aenderung : ui->E_Vmax);
     t.RitzelVon = Text(ui->E_RitzelVon), t.RitzelBis = Text(ui->E_RitzelBis);
     t.KettenradVon = Text(ui->E_KettenradVon), t.KettenradBis = Text(ui->E_KettenradBis);
-    t.GrenzeMm = Text(ui->E_Grenze);
+    t.GrenzeVorneMm = Text(ui->E_GrenzeVorne), t.GrenzeHintenMm = Text(ui->E_GrenzeHinten);
     t.RitzelListe = Text(ui->E_RitzelListe), t.KettenradListe = Text(ui->E_KettenradListe);
     t.KetteBehalten = ui->CB_KetteBehalten->isChecked();
     t.Reisetempo = Text(ui->E_Reisetempo);
@@ -365,7 +416,12 @@ void TRitzelsuche::Suchen() {
         ZeilenFuellen({});
     };
     // The options follow the curve and the lap even while the input is half typed.
-    const bool kurve = Fahrleistungsdaten(fenster_).has_value();
+    const std::optional<Fahrleistungseinstellungen> daten = Fahrleistungsdaten(fenster_);
+    const bool kurve = daten.has_value();
+    if (echteVmax_ != (kurve && fenster_.Haupt)) {
+        VmaxArtZeigen(kurve && fenster_.Haupt);
+        SpaltentitelSetzen();
+    }
     ui->CB_Gerade->setEnabled(kurve);
     ui->CB_Runde->setEnabled(kurve && Rundendaten(fenster_).has_value());
     // Ranking every pair by a time needs no target: without one the pairs are ranked all the same.
@@ -383,8 +439,9 @@ void TRitzelsuche::Suchen() {
             t.Ziel = "0";
             eingabe = SuchEingabeLesen(t, regional);
         }
+        if (echteVmax_) eingabe.echteVmax = EchteVmaxRechner(Fahrleistungsbasis(*daten), fenster_.Haupt->AktuellerAufbau());
         ergebnis = RitzelSuchen(eingabe);
-        grenzeMm_ = eingabe.grenzeMm;
+        achsraum_ = eingabe.achsraum;
     } catch (const KeinZiel& hinweis) {
         // Nothing typed yet: what to type, in the ordinary colour.
         leeren();
@@ -418,7 +475,7 @@ void TRitzelsuche::ZeilenFuellen(const std::vector<std::optional<double>>& zeite
     SpaltenBreiten();
     tabelle.setRowCount(static_cast<int>(treffer_.size()));
     for (int zeile = 0; zeile < tabelle.rowCount(); ++zeile) {
-        const std::vector<std::string> zellen = Trefferzeile(treffer_[static_cast<std::size_t>(zeile)], grenzeMm_, trenner);
+        const std::vector<std::string> zellen = Trefferzeile(treffer_[static_cast<std::size_t>(zeile)], achsraum_, trenner);
         for (int spalte = 0; spalte < static_cast<int>(zellen.size()); ++spalte) {
             auto* zelle = new QTableWidgetItem(Text(zellen[static_cast<std::size_t>(spalte)]));
             if (spalte < 10) zelle->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);

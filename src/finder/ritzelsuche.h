@@ -46,6 +46,10 @@ public:
     void E_AenderungChange();
     void E_VmaxChange();
     void TB_TrefferDblClick();
+    // A chain size chosen: its pitch goes into the link length field.
+    void CB_KettengroesseSelect();
+    // The link length field changed: the choice shows its size or "eigene Länge".
+    void E_GliedlaengeChange();
     void B_DruckenClick();
     void B_CloseClick();
 
@@ -73,6 +77,8 @@ private:
     void RangfolgeZeigen();
     void ZeilenFuellen(const std::vector<std::optional<double>>& zeiten);
     void SpaltenBreiten();
+    // The target's caption and the lines under the table for the kind of top speed shown.
+    void VmaxArtZeigen(bool echt);
     // Hears of the riding-performance window's and the lap window's changes once they exist.
     void FahrleistungVerbinden();
     // The bike's data from the main window's set-up: tyre, ratios, red zone, slip. Today's pair is
@@ -85,7 +91,10 @@ private:
 
     Fenster& fenster_;
     std::vector<tarvolin::Treffer> treffer_;
-    double grenzeMm_ = 20;
+    tarvolin::Achsraum achsraum_;
+    bool echteVmax_ = false;  // a torque curve is set: the top speeds are the riding model's
+    // The chain size last shown; typing its length again brings it back, not another of that pitch.
+    std::optional<std::size_t> kettengroesse_;
     bool fahrleistungVerbunden_ = false;
     bool rundeVerbunden_ = false;
     tarvolin::Paarordnung ordnung_ = tarvolin::Paarordnung::Ziel;

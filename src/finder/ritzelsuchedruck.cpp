@@ -1,4 +1,5 @@
 // The sprocket finder's print-out: its inputs, the target and the table as they stand, on one page.
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -40,8 +41,14 @@ void TRitzelsuche::B_DruckenClick() {
         {u.Label1, u.E_Ritzel},       {u.Label2, u.E_Kettenrad},   {u.Label3, u.E_Umfang},
         {u.Label4, u.E_Primaer},      {u.Label5, u.E_LetzterGang}, {u.Label6, u.E_RotBereich},
         {u.Label7, u.E_Schlupf},      {u.Label8, u.E_Glieder},     {u.Label9, u.E_Gliedlaenge},
-        {u.Label10, u.E_Durchhang},   {u.Label11, u.E_Grenze}};
-    for (const auto& [label, feld] : felder) a.Eingaben.emplace_back(Beschriftung(label->text()), feld->text().toStdString());
+        {u.Label10, u.E_Durchhang},   {u.Label11, u.E_GrenzeVorne}, {u.Label20, u.E_GrenzeHinten}};
+    for (const auto& [label, feld] : felder) {
+        std::string text = feld->text().toStdString();
+        // the chain size beside the link length it set
+        if (feld == u.E_Gliedlaenge && u.CB_Kettengroesse->currentIndex() < static_cast<int>(Kettengroessenzahl))
+            text += " (Kette " + u.CB_Kettengroesse->currentText().toStdString() + ")";
+        a.Eingaben.emplace_back(Beschriftung(label->text()), text);
+    }
     if (u.CB_KetteBehalten->isChecked()) a.Eingaben.emplace_back("Kette:", "heutige Kette behalten");
     const auto bereich = [](const QLineEdit* liste, const QLineEdit* von, const QLineEdit* bis) {
         return liste->text().trimmed().isEmpty()
@@ -56,8 +63,9 @@ void TRitzelsuche::B_DruckenClick() {
                        (u.L_Richtung->text().isEmpty() ? "" : " (" + u.L_Richtung->text().toStdString() + ")")
                  : "Ziel: " + u.RB_Vmax->text().toStdString() + " " + u.E_Vmax->text().toStdString();
     a.Meldung = u.L_Meldung->text().toStdString();
-    for (const std::string& titel : Suchspaltentitel(u.E_Reisetempo->text().toStdString()))
+    for (const std::string& titel : Suchspaltentitel(u.E_Reisetempo->text().toStdString(), echteVmax_))
         a.Spaltentitel.push_back(titel);
+    a.Erklaerung = Spaltenerklaerung(echteVmax_);
     const QTableWidget& t = *u.TB_Treffer;
     if (t.columnCount() > static_cast<int>(a.Spaltentitel.size()))
         a.Spaltentitel.push_back(t.horizontalHeaderItem(t.columnCount() - 1)->text().toStdString());

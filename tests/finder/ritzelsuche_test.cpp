@@ -60,11 +60,11 @@ TEST_F(Ritzelsuche, OpensWithTheMainDriveAndTheChainToolsChainAndAsksForATarget)
     EXPECT_EQ(suche().windowTitle(), "Ritzelsuche");
     const QLineEdit* felder[] = {r().E_Ritzel, r().E_Kettenrad, r().E_Umfang, r().E_Primaer, r().E_LetzterGang,
                                  r().E_RotBereich, r().E_Schlupf, r().E_Glieder, r().E_Gliedlaenge, r().E_Durchhang,
-                                 r().E_Grenze, r().E_RitzelVon, r().E_RitzelBis, r().E_KettenradVon,
+                                 r().E_GrenzeVorne, r().E_GrenzeHinten, r().E_RitzelVon, r().E_RitzelBis, r().E_KettenradVon,
                                  r().E_KettenradBis};
     QStringList texte;
     for (const QLineEdit* f : felder) texte << f->text();
-    EXPECT_EQ(texte, (QStringList{"16", "38", "1953", "1,84", "0,98", "11000", "3", "112", "1,59", "2", "20", "12",
+    EXPECT_EQ(texte, (QStringList{"16", "38", "1953", "1,84", "0,98", "11000", "3", "112", "1,59", "2", "20", "20", "12",
                                   "20", "30", "60"}));
     // Nothing typed yet: what to type, in the ordinary colour, not a red fault.
     EXPECT_EQ(r().TB_Treffer->rowCount(), 0);
@@ -177,7 +177,8 @@ TEST_F(Ritzelsuche, ListsOfSprocketsAndTodaysChainKept) {
     QTest::keyClicks(r().E_KettenradListe, "45-48");
     QTest::keyClicks(r().E_Aenderung, "0");
     EXPECT_EQ(r().L_Meldung->text(), "16 Paare geprüft, die 12 nächsten gezeigt.");
-    r().E_Grenze->setText("4");
+    r().E_GrenzeVorne->setText("4");
+    r().E_GrenzeHinten->setText("4");
     QTest::mouseClick(r().CB_KetteBehalten, Qt::LeftButton, {}, QPoint(5, r().CB_KetteBehalten->height() / 2));
     ASSERT_TRUE(r().CB_KetteBehalten->isChecked());
     // The nine pairs the 132 links fit within 4 mm (the core test's model), each with 132 links.
@@ -240,18 +241,20 @@ TEST_F(Ritzelsuche, PrintsInputsTargetAndTableInsideThePageFrame) {
         {"Ritzelsuche Suzuki TL 1000 S", {200, 400}},
         {"Ritzel (Z): 17", {250, 500}},
         {"Kettenlänge (Glieder): 110", {250, 850}},
-        {"Suchbereich: Ritzel 12 bis 20, Kettenrad 30 bis 60", {250, 1050}},
-        {"Ziel: Sekundärübersetzung ändern um (%) 3 (kürzer)", {250, 1100}},
-        {"279 Paare geprüft, die 12 nächsten gezeigt.", {250, 1150}},
-        // Titles in two lines.
-        {"Änderung", {710, 1200}},
-        {"(km/h)", {890, 1250}},
-        {"bei 130", {1140, 1250}},
-        {"Hinweis", {1790, 1200}},
-        {"+2,89", {710, 1300}},
-        {"4840", {1140, 1300}},
-        {"116", {1300, 1300}},
-        {"2,294", {530, 1400}},
+        {"Suchbereich: Ritzel 12 bis 20, Kettenrad 30 bis 60", {250, 1100}},
+        {"Ziel: Sekundärübersetzung ändern um (%) 3 (kürzer)", {250, 1150}},
+        {"279 Paare geprüft, die 12 nächsten gezeigt.", {250, 1200}},
+        // The notes on the columns (the chain rule in two lines), then the titles in two lines.
+        {"Achse (mm): + = nach hinten (das Hinterrad wandert zurück), - = nach vorne.", {250, 1300}},
+        {"(Zirkola kürzt auf die nächste gerade Zahl darunter).", {290, 1400}},
+        {"Änderung", {710, 1450}},
+        {"Rot (km/h)", {890, 1500}},
+        {"bei 130", {1190, 1500}},
+        {"Hinweis", {1840, 1450}},
+        {"+2,89", {710, 1550}},
+        {"4840", {1190, 1550}},
+        {"116", {1350, 1550}},
+        {"2,294", {530, 1650}},
     };
     for (const auto& [text, ort] : erwartet) {
         SCOPED_TRACE(text.toStdString());

@@ -49,6 +49,18 @@ void SuchSeiteZeichnen(Canvas& c, const SuchAusdruck& a) {
         c.TextOut(Wertzeile, y, a.Ordnung);
         y += Zeilenabstand;
     }
+    for (const std::string& zeile : a.Erklaerung) {
+        // a long one goes on after its first parenthesis, indented
+        const std::size_t klammer = zeile.find(" (");
+        if (zeile.size() > 100 && klammer != std::string::npos) {
+            c.TextOut(Wertzeile, y, zeile.substr(0, klammer));
+            y += Zeilenabstand;
+            c.TextOut(Wertzeile + 40, y, zeile.substr(klammer + 1));
+        } else {
+            c.TextOut(Wertzeile, y, zeile);
+        }
+        y += Zeilenabstand;
+    }
 
     // Titles in two lines, the words after the first space in the second: the page is narrower
     // than eleven one-line titles.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -33,7 +34,8 @@ void Pruefen(const SuchEingabe& e) {
             if (z < ZaehneMin || z > ZaehneMax)
                 throw Fehler("Eine Zähnezahl der Liste muss von " + std::to_string(ZaehneMin) + " bis " +
                              std::to_string(ZaehneMax) + " reichen.");
-    if (e.grenzeMm < 0) throw Fehler("Die Grenze der Achsverschiebung kann nicht negativ sein.");
+    if (e.achsraum.vorneMm < 0 || e.achsraum.hintenMm < 0)
+        throw Fehler("Die Grenzen der Achsverschiebung können nicht negativ sein.");
     if (e.kette && (e.kette->glieder <= 0 || e.kette->gliedlaenge <= 0))
         throw Fehler("Kettenlänge und Gliedlänge müssen größer als 0 sein.");
     if (e.ketteBehalten && !e.kette)
@@ -65,7 +67,7 @@ std::optional<double> Verschiebung(const Kettenbasis& basis, double R1, double R
     return std::nullopt;
 }
 
-KettenBedarf KetteFuer(const Kettenbasis& basis, int ritzel, int kettenrad, double grenzeMm, bool behalten) {
+KettenBedarf KetteFuer(const Kettenbasis& basis, int ritzel, int kettenrad, const Achsraum& raum, bool behalten) {
     const HeutigeKette& k = basis.kette;
     const double R1 = Teilkreisradius(ritzel), R2 = Teilkreisradius(kettenrad);
     KettenBedarf bedarf;
@@ -100,7 +102,8 @@ KettenBedarf KetteFuer(const Kettenbasis& basis, int ritzel, int kettenrad, doub
         return bedarf;
     }
     bedarf.mehrGlieder = AlsDouble(Ext(*bedarf.glieder) - Ext(k.glieder));
-    bedarf.zuWeit = std::fabs(*bedarf.verschiebungMm) > grenzeMm;
+    // + is backward.
+    bedarf.zuWeit = *bedarf.verschiebungMm > raum.hintenMm || -*bedarf.verschiebungMm > raum.vorneMm;
     return bedarf;
 }
 
@@ -151,7 +154,25 @@ SuchErgebnis RitzelSuchen(const SuchEingabe& e) {
     const auto vmax = [&](double sekundaer) {
         return Ext(e.roterBereich) / Ext(GesamtLetzterGang(e, sekundaer)) * mmJeMinute * Ext(q);
     };
-    ergebnis.vmaxHeute = RoundEven(vmax(sekundaerHeute).wert());
+    // The top speed of a pair as the search uses it: the real one where asked for.
+    const auto tempo = [&](int ritzel, int kettenrad, double sekundaer) -> std::optional<double> {
+        if (e.echteVmax) return e.echteVmax(ritzel, kettenrad);
+        return AlsDouble(vmax(sekundaer));
+    };
+    const std::optional<double> tempoHeute = tempo(e.ritzel, e.kettenrad, sekundaerHeute);
+    if (tempoHeute) ergebnis.vmaxHeute = RoundEven(*tempoHeute);
+    const auto vmaxSetzen = [&](Treffer& t) {
+        const std::optional<double> v = tempo(t.ritzel, t.kettenrad, t.sekundaer);
+        t.ohneVmax = !v;
+        t.ohneVmaxAenderung = !v || !tempoHeute;
+        if (v) {
+            t.vmaxGenau = *v;
+            t.vmax = RoundEven(*v);
+            if (tempoHeute) t.vmaxAenderung = t.vmax - ergebnis.vmaxHeute;
+        }
+    };
+    // The real top speed costs a riding model per pair: for a change target only the shown pairs get one.
+    const bool vmaxSpaeter = e.echteVmax && e.zielart == Zielart::Aenderung;
 
     const std::vector<int> ritzelZaehne = Zaehne(e.ritzelListe, e.ritzelVon, e.ritzelBis);
     const std::vector<int> kettenradZaehne = Zaehne(e.kettenradListe, e.kettenradVon, e.kettenradBis);
@@ -164,19 +185,22 @@ SuchErgebnis RitzelSuchen(const SuchEingabe& e) {
             t.kettenrad = kettenrad;
             t.sekundaer = AlsDouble(Ext(kettenrad) / Ext(ritzel));
             t.aenderung = AlsDouble((Ext(t.sekundaer) / Ext(sekundaerHeute) - Ext(1.0L)) * Ext(100.0L));
-            const Ext v = vmax(t.sekundaer);
-            t.vmaxGenau = AlsDouble(v);
-            t.vmax = RoundEven(v.wert());
-            t.vmaxAenderung = t.vmax - ergebnis.vmaxHeute;
-            t.abstand = std::fabs(e.zielart == Zielart::Aenderung ? t.aenderung - e.ziel : t.vmaxGenau - e.ziel);
+            if (!vmaxSpaeter) vmaxSetzen(t);
+            t.abstand = e.zielart == Zielart::Aenderung ? std::fabs(t.aenderung - e.ziel)
+                        : !t.ohneVmax                   ? std::fabs(t.vmaxGenau - e.ziel)
+                                                        : std::numeric_limits<double>::infinity();
             alle.push_back(t);
         }
     }
     ergebnis.geprueft = static_cast<int>(alle.size());
-    if (!alle.empty()) {
+    // Pairs without a top speed have no place in the Vmax target's span.
+    const auto mitWert = [&e](const Treffer& t) { return e.zielart == Zielart::Aenderung || !t.ohneVmax; };
+    std::vector<Treffer> gemessen;
+    std::copy_if(alle.begin(), alle.end(), std::back_inserter(gemessen), mitWert);
+    if (!gemessen.empty()) {
         const auto wert = [&e](const Treffer& t) { return e.zielart == Zielart::Aenderung ? t.aenderung : t.vmaxGenau; };
-        const auto [kleinster, groesster] =
-            std::minmax_element(alle.begin(), alle.end(), [&](const Treffer& a, const Treffer& b) { return wert(a) < wert(b); });
+        const auto [kleinster, groesster] = std::minmax_element(
+            gemessen.begin(), gemessen.end(), [&](const Treffer& a, const Treffer& b) { return wert(a) < wert(b); });
         ergebnis.zielMin = wert(*kleinster);
         ergebnis.zielMax = wert(*groesster);
         ergebnis.ausserhalb = e.ziel < ergebnis.zielMin || e.ziel > ergebnis.zielMax;
@@ -191,7 +215,8 @@ SuchErgebnis RitzelSuchen(const SuchEingabe& e) {
         // The chain grows by at most two links per link of axle distance: a pair that needs more
         // than twice the allowed shift (with room to spare) away from today's length cannot take
         // today's chain, and its axle distance need not be iterated.
-        const double spielraum = 3 * e.grenzeMm / (10 * e.kette->gliedlaenge) + 0.01;
+        const double spielraum =
+            3 * std::max(e.achsraum.vorneMm, e.achsraum.hintenMm) / (10 * e.kette->gliedlaenge) + 0.01;
         for (Treffer& t : alle) {
             if (kandidaten.size() >= static_cast<std::size_t>(Trefferzahl) &&
                 t.abstand > kandidaten.back().abstand)
@@ -203,7 +228,7 @@ SuchErgebnis RitzelSuchen(const SuchEingabe& e) {
             } catch (const EMathError&) {
                 continue;  // no chain at all fits at today's distance
             }
-            t.kette = KetteFuer(*basis, t.ritzel, t.kettenrad, e.grenzeMm, true);
+            t.kette = KetteFuer(*basis, t.ritzel, t.kettenrad, e.achsraum, true);
             if (t.kette->schliesstNicht || t.kette->zuWeit) continue;
             kandidaten.push_back(t);
         }
@@ -219,12 +244,13 @@ SuchErgebnis RitzelSuchen(const SuchEingabe& e) {
             kandidaten = alle;
         }
         if (basis)
-            for (Treffer& t : kandidaten) t.kette = KetteFuer(*basis, t.ritzel, t.kettenrad, e.grenzeMm, false);
+            for (Treffer& t : kandidaten) t.kette = KetteFuer(*basis, t.ritzel, t.kettenrad, e.achsraum, false);
     }
 
     // Engine speed in the last gear at the cruising speed, as the main window turns a speed into
     // rpm: the ratio stretched by the slip, rounded to 10 rpm.
     for (Treffer& t : kandidaten) {
+        if (vmaxSpaeter) vmaxSetzen(t);
         const Ext g(GesamtLetzterGang(e, t.sekundaer));
         const double gestreckt = AlsDouble(g * ((Ext(1.0L) - Ext(q)) + Ext(1.0L)));
         const Ext n = Ext(e.reisetempo) / mmJeMinute * Ext(gestreckt);
@@ -248,8 +274,8 @@ KettenBedarf KettenvorschlagFuer(const HeutigeKette& kette, int ritzelHeute, int
     if (ritzelHeute < ZaehneMin || kettenradHeute < ZaehneMin || ritzel < ZaehneMin || kettenrad < ZaehneMin)
         throw Fehler("Ritzel und Kettenrad brauchen mindestens einen Zahn.");
     if (kette.glieder <= 0 || kette.gliedlaenge <= 0) throw Fehler("Kettenlänge und Gliedlänge müssen größer als 0 sein.");
-    return KetteFuer(BasisFuer(kette, ritzelHeute, kettenradHeute), ritzel, kettenrad,
-                     std::numeric_limits<double>::infinity(), false);
+    constexpr double ohneGrenze = std::numeric_limits<double>::infinity();
+    return KetteFuer(BasisFuer(kette, ritzelHeute, kettenradHeute), ritzel, kettenrad, {ohneGrenze, ohneGrenze}, false);
 }
 
 }  // namespace tarvolin

@@ -4,6 +4,7 @@
 // the chain each pair needs at today's axle distance, its top-speed change and its engine speed at
 // a cruising speed.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -22,6 +23,16 @@ enum class Zielart {
     Vmax,       // top speed in the last gear of `ziel` km/h
 };
 
+// The real top speed of a pair in km/h (the riding model's, drag-limited); nothing where the
+// model gives none.
+using EchteVmaxFunktion = std::function<std::optional<double>(int ritzel, int kettenrad)>;
+
+// How far the rear axle may move from today's place, in mm each way.
+struct Achsraum {
+    double vorneMm = 20;
+    double hintenMm = 20;
+};
+
 struct SuchEingabe {
     int ritzel = 17, kettenrad = 38;  // today's pair
     std::int32_t umfang = 1953;       // tyre circumference in mm
@@ -36,10 +47,13 @@ struct SuchEingabe {
     int kettenradVon = 30, kettenradBis = 60;
     // The sprockets the rider has: when a list is not empty it takes the place of its range.
     std::vector<int> ritzelListe, kettenradListe;
-    double grenzeMm = 20;  // an axle shift beyond this is marked
+    Achsraum achsraum;  // a shift beyond it is marked
     // Only pairs that today's chain fits within the allowed shift, each shown with today's chain.
     bool ketteBehalten = false;
     double reisetempo = 130;  // km/h; the engine speed in the last gear at this speed is shown
+    // When set, the top speeds (column and Vmax target) are the real ones instead of the speed in
+    // the last gear at the red zone.
+    EchteVmaxFunktion echteVmax;
 };
 
 // The chain of one pair, measured against today's chain and axle distance.
@@ -56,7 +70,7 @@ struct KettenBedarf {
     std::optional<double> verschiebungMm;
     std::optional<double> verschiebungHeuteMm;
     bool schliesstNicht = false;  // no proposed chain closes around the pair (or none is computable)
-    bool zuWeit = false;          // the shift with the proposed chain is beyond the limit
+    bool zuWeit = false;          // the shift with the proposed chain is beyond its side's limit
 };
 
 struct Treffer {
@@ -66,6 +80,8 @@ struct Treffer {
     double vmaxGenau = 0;       // km/h in the top gear, unrounded
     std::int64_t vmax = 0;      // the same, rounded as the main window shows it
     std::int64_t vmaxAenderung = 0;  // km/h, the shown top speed against today's shown one
+    bool ohneVmax = false;           // the real top speed: the model gives this pair none
+    bool ohneVmaxAenderung = false;  // ... or today's pair none
     std::int64_t drehzahlReise = 0;  // rpm in the last gear at the cruising speed, to 10 rpm
     double abstand = 0;         // distance to the target, in the target's unit
     std::optional<KettenBedarf> kette;

@@ -53,7 +53,7 @@ SuchEingabe SuchEingabeLesen(const SuchTexte& t, const Regionaleinstellungen& re
     e.ritzelBis = StrToInt(t.RitzelBis);
     e.kettenradVon = StrToInt(t.KettenradVon);
     e.kettenradBis = StrToInt(t.KettenradBis);
-    e.grenzeMm = reell(t.GrenzeMm);
+    e.achsraum = {reell(t.GrenzeVorneMm), reell(t.GrenzeHintenMm)};
     return e;
 }
 
@@ -89,21 +89,30 @@ std::vector<int> ZahnListeLesen(const std::string& text, const std::string& name
     return zaehne;
 }
 
-std::array<std::string, Suchspaltenzahl> Suchspaltentitel(const std::string& reisetempo) {
+std::array<std::string, Suchspaltenzahl> Suchspaltentitel(const std::string& reisetempo, bool echteVmax) {
     const std::size_t anfang = reisetempo.find_first_not_of(' ');
     const std::string tempo = anfang == std::string::npos ? "" : reisetempo.substr(anfang);
-    return {"Ritzel", "Kettenrad", "Sekundär", "Änderung (%)", "Vmax (km/h)", "Vmax +/-",
-            "U/min bei " + tempo, "Kette (Glieder)", "Glieder +/-", "Achse (mm)", "Hinweis"};
+    return {"Ritzel", "Kettenrad", "Sekundär", "Änderung (%)", echteVmax ? "Vmax echt (km/h)" : "Vmax Rot (km/h)",
+            "Vmax +/-", "U/min bei " + tempo, "Kette (Glieder)", "Glieder +/-", "Achse (mm)", "Hinweis"};
 }
 
-std::vector<std::string> Trefferzeile(const Treffer& t, double grenzeMm, char trenner) {
+std::vector<std::string> Spaltenerklaerung(bool echteVmax) {
+    return {echteVmax ? "Vmax echt: Höchstgeschwindigkeit mit Luft- und Rollwiderstand aus dem Fenster „Fahrleistung“."
+                      : "Vmax Rot: Tempo im letzten Gang am roten Bereich (ohne Luftwiderstand).",
+            "Achse (mm): + = nach hinten (das Hinterrad wandert zurück), - = nach vorne.",
+            "Kette: von den zwei geraden Gliederzahlen um die nötige die, bei der die Achse ihrem heutigen Platz "
+            "am nächsten bleibt (Zirkola kürzt auf die nächste gerade Zahl darunter)."};
+}
+
+std::vector<std::string> Trefferzeile(const Treffer& t, const Achsraum& raum, char trenner) {
+    const std::string ohne = "–";
     std::vector<std::string> zeile = {
         IntToStr(t.ritzel),
         IntToStr(t.kettenrad),
         FormatFixed(t.sekundaer, 3, trenner),
         MitVorzeichen(t.aenderung, 2, trenner),
-        IntToStr(t.vmax),
-        MitVorzeichen(static_cast<double>(t.vmaxAenderung), 0, trenner),
+        t.ohneVmax ? ohne : IntToStr(t.vmax),
+        t.ohneVmaxAenderung ? ohne : MitVorzeichen(static_cast<double>(t.vmaxAenderung), 0, trenner),
         IntToStr(t.drehzahlReise),
         "", "", "", ""};
     if (!t.kette) return zeile;
@@ -113,9 +122,41 @@ std::vector<std::string> Trefferzeile(const Treffer& t, double grenzeMm, char tr
     if (k.verschiebungMm) zeile[9] = MitVorzeichen(*k.verschiebungMm, 0, trenner);
     if (k.schliesstNicht)
         zeile[10] = "Kette schließt nicht";
-    else if (k.zuWeit)
-        zeile[10] = "Achse über " + FloatToStr(grenzeMm, trenner) + " mm";
+    else if (k.zuWeit && k.verschiebungMm) {
+        const bool hinten = *k.verschiebungMm > 0;
+        zeile[10] = "Achse über " + FloatToStr(hinten ? raum.hintenMm : raum.vorneMm, trenner) + " mm nach " +
+                    (hinten ? "hinten" : "vorne");
+    }
     return zeile;
+}
+
+std::string GliedlaengeText(std::size_t groesse, char trenner) {
+    std::string text = Kettengroessen[groesse].laengeCm;
+    for (char& c : text)
+        if (c == '.') c = trenner;
+    return text;
+}
+
+std::optional<std::size_t> KettengroesseFuer(const std::string& laengeCm, char trenner,
+                                             std::optional<std::size_t> bisher) {
+    double mm = 0;
+    try {
+        mm = AlsDouble(StrToFloat(laengeCm, trenner)) * 10;
+    } catch (const EConvertError&) {
+        return std::nullopt;
+    }
+    // a pitch typed to two decimals of a cm ("1,59") still names its chain
+    const auto passt = [mm](std::size_t i) { return std::fabs(mm - Kettengroessen[i].teilungMm) < 0.051; };
+    if (bisher && *bisher < Kettengroessenzahl && passt(*bisher)) return bisher;
+    for (std::size_t i = 0; i < Kettengroessenzahl; ++i)
+        if (passt(i)) return i;
+    return std::nullopt;
+}
+
+std::string EigeneLaengeHinweis(const std::string& laengeCm) {
+    const std::size_t anfang = laengeCm.find_first_not_of(' ');
+    const std::string laenge = anfang == std::string::npos ? "" : laengeCm.substr(anfang);
+    return laenge + " cm passt zu keiner üblichen Kette: bitte die Kettengröße wählen, wenn es eine davon ist.";
 }
 
 Suchmeldung SuchmeldungFuer(const SuchEingabe& e, const SuchErgebnis& r, char trenner) {
@@ -125,7 +166,8 @@ Suchmeldung SuchmeldungFuer(const SuchEingabe& e, const SuchErgebnis& r, char tr
     };
     if (r.treffer.empty() && e.ketteBehalten)
         return {"Die heutige Kette passt zu keinem Paar des Suchbereichs (Achse höchstens " +
-                    FloatToStr(e.grenzeMm, trenner) + " mm verschoben).",
+                    FloatToStr(e.achsraum.vorneMm, trenner) + " mm nach vorne und " +
+                    FloatToStr(e.achsraum.hintenMm, trenner) + " mm nach hinten verschoben).",
                 true};
     if (r.ausserhalb && !r.treffer.empty()) {
         const Treffer& t = r.treffer.front();

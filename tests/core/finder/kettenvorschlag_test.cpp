@@ -40,7 +40,7 @@ SuchEingabe Achtelliter(int ritzel, int kettenrad) {
 struct Kettenfall {
     const char* name;
     int ritzel, kettenrad;
-    double grenzeMm;
+    Achsraum raum;  // mm forward, backward
     double noetig;  // links needed at today's distance, from the model
     // Cells "Kette (Glieder)", "Glieder +/-", "Achse (mm)", "Hinweis".
     std::vector<std::string> zellen;
@@ -51,13 +51,13 @@ class Kettenvorschlag : public ::testing::TestWithParam<Kettenfall> {};
 TEST_P(Kettenvorschlag, ProposesTheNearestEvenChainAndTheAxleWithIt) {
     const Kettenfall& f = GetParam();
     SuchEingabe e = Achtelliter(f.ritzel, f.kettenrad);
-    e.grenzeMm = f.grenzeMm;
+    e.achsraum = f.raum;
     const SuchErgebnis ergebnis = RitzelSuchen(e);
     ASSERT_EQ(ergebnis.treffer.size(), 1u);
     const Treffer& t = ergebnis.treffer.front();
     ASSERT_TRUE(t.kette && t.kette->noetig);
     EXPECT_NEAR(*t.kette->noetig, f.noetig, 5e-4);
-    const std::vector<std::string> zeile = Trefferzeile(t, f.grenzeMm, ',');
+    const std::vector<std::string> zeile = Trefferzeile(t, f.raum, ',');
     EXPECT_EQ(std::vector<std::string>(zeile.begin() + 7, zeile.end()), f.zellen);
 }
 
@@ -66,25 +66,32 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Same tooth total as today: 131,94 links needed, today's 132 fit, the wheel 0,41 mm back
         // (130 links would pull it 12,36 mm forward).
-        Kettenfall{"GleicheZaehnesumme", 15, 46, 20, 131.9360, {"132", "0", "0", ""}},
+        Kettenfall{"GleicheZaehnesumme", 15, 46, {20, 20}, 131.9360, {"132", "0", "0", ""}},
         // One tooth more: 132,47 needed; 132 leave the wheel 2,99 mm forward, 134 9,79 mm back.
-        Kettenfall{"EinZahnMehr", 15, 47, 20, 132.4678, {"132", "0", "-3", ""}},
+        Kettenfall{"EinZahnMehr", 15, 47, {20, 20}, 132.4678, {"132", "0", "-3", ""}},
         // One tooth less: 131,41 needed, rounded up to today's 132 (wheel 3,80 mm back) rather than
         // down to 130 (8,97 mm forward).
-        Kettenfall{"EinZahnWeniger", 15, 45, 20, 131.4053, {"132", "0", "+4", ""}},
+        Kettenfall{"EinZahnWeniger", 15, 45, {20, 20}, 131.4053, {"132", "0", "+4", ""}},
         // Four teeth more: today's chain leaves the wheel 12,36 mm forward; its own two links more
         // put it 0,41 mm back, with no warning even at a 10 mm limit.
-        Kettenfall{"ZweiGliederMehr", 17, 48, 10, 133.9360, {"134", "+2", "0", ""}},
+        Kettenfall{"ZweiGliederMehr", 17, 48, {10, 10}, 133.9360, {"134", "+2", "0", ""}},
         // A 3 mm limit: neither 132 (+3,80 mm) nor 130 (-8,97 mm) is within it; the nearer is
         // proposed and flagged.
-        Kettenfall{"KeineKetteInnerhalbDerGrenze", 15, 45, 3, 131.4053, {"132", "0", "+4", "Achse über 3 mm"}}),
+        Kettenfall{"KeineKetteInnerhalbDerGrenze", 15, 45, {3, 3}, 131.4053, {"132", "0", "+4", "Achse über 3 mm nach hinten"}},
+        // Each side has its own room: 2,99 mm forward is beyond 2 mm forward, however much room
+        // lies behind; within 5 mm forward it is fine, however little room lies behind.
+        Kettenfall{"VorneUeberDerGrenze", 15, 47, {2, 20}, 132.4678, {"132", "0", "-3", "Achse über 2 mm nach vorne"}},
+        Kettenfall{"VorneInnerhalb", 15, 47, {5, 1}, 132.4678, {"132", "0", "-3", ""}},
+        // 3,80 mm back: within 5 mm back with 1 mm forward, beyond 3,5 mm back with 20 forward.
+        Kettenfall{"HintenInnerhalb", 15, 45, {1, 5}, 131.4053, {"132", "0", "+4", ""}},
+        Kettenfall{"HintenUeberDerGrenze", 15, 45, {20, 3.5}, 131.4053, {"132", "0", "+4", "Achse über 3,5 mm nach hinten"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Kettenvorschlag, KeepingTodaysChainShowsOnlyPairsItFitsWithItsShift) {
     SuchEingabe e = Achtelliter(14, 47);
     e.ritzelListe = {14, 15, 16, 17};
     e.kettenradListe = {45, 46, 47, 48};
-    e.grenzeMm = 4;
+    e.achsraum = {4, 4};
     e.ketteBehalten = true;
     const SuchErgebnis ergebnis = RitzelSuchen(e);
     EXPECT_EQ(ergebnis.geprueft, 16);
@@ -106,19 +113,35 @@ TEST(Kettenvorschlag, KeepingTodaysChainShowsOnlyPairsItFitsWithItsShift) {
     EXPECT_EQ(ergebnis.treffer.front().kettenrad, 47);
     for (const Treffer& t : ergebnis.treffer) {
         if (t.ritzel == 16 && t.kettenrad == 45) {
-            EXPECT_EQ(Trefferzeile(t, 4, ',')[9], "+1");  // 0,80 mm back
+            EXPECT_EQ(Trefferzeile(t, Achsraum{4, 4}, ',')[9], "+1");  // 0,80 mm back
         }
     }
 
+    // The two sides apart: 3 mm forward and 3,5 mm back drop 14/48 (3,41 mm forward) and 15/45
+    // (3,80 mm back); 4 mm forward and 3,5 mm back drop 15/45 alone.
+    const auto paareMit = [&e](Achsraum raum) {
+        SuchEingabe mit = e;
+        mit.achsraum = raum;
+        std::vector<std::string> p;
+        for (const Treffer& t : RitzelSuchen(mit).treffer) p.push_back(std::to_string(t.ritzel) + "/" + std::to_string(t.kettenrad));
+        std::sort(p.begin(), p.end());
+        return p;
+    };
+    EXPECT_EQ(paareMit({3, 3.5}),
+              (std::vector<std::string>{"14/46", "14/47", "15/46", "15/47", "16/45", "16/46", "17/45"}));
+    EXPECT_EQ(paareMit({4, 3.5}),
+              (std::vector<std::string>{"14/46", "14/47", "14/48", "15/46", "15/47", "16/45", "16/46", "17/45"}));
+
     // A limit no pair but today's can meet beyond: 14/47 alone; none at all without it.
-    e.grenzeMm = 0.1;
+    e.achsraum = {0.1, 0.1};
     EXPECT_EQ(RitzelSuchen(e).treffer.size(), 1u);
     e.ritzelListe = {15};
     e.kettenradListe = {48};
     const SuchErgebnis keins = RitzelSuchen(e);
     EXPECT_TRUE(keins.treffer.empty());
     EXPECT_EQ(SuchmeldungFuer(e, keins, ',').text,
-              "Die heutige Kette passt zu keinem Paar des Suchbereichs (Achse höchstens 0,1 mm verschoben).");
+              "Die heutige Kette passt zu keinem Paar des Suchbereichs (Achse höchstens 0,1 mm nach vorne und 0,1 mm "
+              "nach hinten verschoben).");
     EXPECT_TRUE(SuchmeldungFuer(e, keins, ',').warnung);
 
     e.kette.reset();
@@ -142,7 +165,7 @@ TEST(Kettenvorschlag, TopSpeedChangeAndCruisingEngineSpeed) {
     for (const Fall& f : faelle) {
         const SuchErgebnis ergebnis = RitzelSuchen(Achtelliter(f.ritzel, f.kettenrad));
         EXPECT_EQ(ergebnis.vmaxHeute, 117);
-        const std::vector<std::string> zeile = Trefferzeile(ergebnis.treffer.front(), 20, ',');
+        const std::vector<std::string> zeile = Trefferzeile(ergebnis.treffer.front(), Achsraum{}, ',');
         EXPECT_EQ(std::vector<std::string>(zeile.begin() + 4, zeile.begin() + 7), f.zellen)
             << f.ritzel << "/" << f.kettenrad;
     }

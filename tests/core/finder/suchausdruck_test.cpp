@@ -44,7 +44,33 @@ TEST(SuchAusdruck, LongLineUnderTheTargetGoesOntoTwoLines) {
     EXPECT_EQ(Hoehe(kurz, "279 Paare geprüft, die 12 nächsten gezeigt."), 600);
     EXPECT_EQ(Hoehe(kurz, "Vmax"), 650);
     EXPECT_EQ(Hoehe(kurz, "60"), 750);
-    EXPECT_EQ(kurz.TextSuchen("(km/h)")->x1, SuchDruckSpalten[4]);
+    ASSERT_TRUE(kurz.TextSuchen("Rot (km/h)"));
+    EXPECT_EQ(kurz.TextSuchen("Rot (km/h)")->x1, SuchDruckSpalten[4]);
+}
+
+// The lines on the columns come between the target and the titles: which top speed, the sign of
+// the axle column (+ = back), and the chain rule, whose long line goes on after its parenthesis.
+TEST(SuchAusdruck, ColumnNotesStandAboveTheTitles) {
+    for (const bool echt : {false, true}) {
+        SCOPED_TRACE(echt);
+        SuchAusdruck a = Seite("279 Paare geprüft, die 12 nächsten gezeigt.");
+        a.Spaltentitel.clear();
+        for (const std::string& t : Suchspaltentitel("130", echt)) a.Spaltentitel.push_back(t);
+        a.Erklaerung = Spaltenerklaerung(echt);
+        AufzeichnungsCanvas c;
+        SuchSeiteZeichnen(c, a);
+        EXPECT_EQ(Hoehe(c, echt ? "Vmax echt: Höchstgeschwindigkeit mit Luft- und Rollwiderstand aus dem Fenster "
+                                  "„Fahrleistung“."
+                                : "Vmax Rot: Tempo im letzten Gang am roten Bereich (ohne Luftwiderstand)."),
+                  650);
+        EXPECT_EQ(Hoehe(c, "Achse (mm): + = nach hinten (das Hinterrad wandert zurück), - = nach vorne."), 700);
+        EXPECT_EQ(Hoehe(c, "Kette: von den zwei geraden Gliederzahlen um die nötige die, bei der die Achse ihrem "
+                           "heutigen Platz am nächsten bleibt"),
+                  750);
+        EXPECT_EQ(Hoehe(c, "(Zirkola kürzt auf die nächste gerade Zahl darunter)."), 800);
+        EXPECT_EQ(Hoehe(c, "Vmax"), 850);
+        EXPECT_EQ(Hoehe(c, echt ? "echt (km/h)" : "Rot (km/h)"), 900);
+    }
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ TEST(Ritzelsuche, FiguresOfTodaysPairMatchTheMainWindow) {
     EXPECT_FALSE(heute.kette->zuWeit);
     EXPECT_EQ(heute.vmaxAenderung, 0);
     // 130 km/h in the top gear: 130 / (1953 mm x 60e-6) x 4,113 x 1,03 = 4699,9 rpm.
-    EXPECT_EQ(Trefferzeile(heute, 20, ','),
+    EXPECT_EQ(Trefferzeile(heute, Achsraum{}, ','),
               (std::vector<std::string>{"17", "38", "2,235", "0,00", "332", "0", "4700", "110", "0", "0", ""}));
 }
 
@@ -100,19 +100,19 @@ TEST(Ritzelsuche, RowsShowSignsAndMarkAShiftBeyondTheLimit) {
     const SuchErgebnis ergebnis = RitzelSuchen(Heute(Zielart::Aenderung, 3));
     // 20/46 needs 115,65 links at today's distance: 116 links (six more) put the wheel 2,8 mm back,
     // 114 would put it 12,9 mm forward. 10 km/h less at the top; 4,232 x 1109,4 x 1,03 = 4836 rpm.
-    EXPECT_EQ(Trefferzeile(ergebnis.treffer[0], 20, ','),
+    EXPECT_EQ(Trefferzeile(ergebnis.treffer[0], Achsraum{}, ','),
               (std::vector<std::string>{"20", "46", "2,300", "+2,89", "322", "-10", "4840", "116", "+6", "+3", ""}));
     // 17/39 needs 110,53 links: today's chain, the wheel 4,1 mm forward.
-    EXPECT_EQ(Trefferzeile(ergebnis.treffer[2], 20, ','),
+    EXPECT_EQ(Trefferzeile(ergebnis.treffer[2], Achsraum{}, ','),
               (std::vector<std::string>{"17", "39", "2,294", "+2,63", "323", "-9", "4820", "110", "0", "-4", ""}));
     // 16/37 with a decimal point and a limit of 7,5 mm: it needs 109,0 links, 110 put the wheel
     // 7,83 mm back and 108 7,83 mm forward (a hair more): both beyond the limit, the nearer one shown.
     SuchEingabe e = Heute(Zielart::Aenderung, 3);
-    e.grenzeMm = 7.5;
+    e.achsraum = {7.5, 7.5};
     const Treffer t = RitzelSuchen(e).treffer[3];
-    EXPECT_EQ(Trefferzeile(t, 7.5, '.'),
+    EXPECT_EQ(Trefferzeile(t, Achsraum{7.5, 7.5}, '.'),
               (std::vector<std::string>{"16", "37", "2.313", "+3.45", "321", "-11", "4860", "110", "0", "+8",
-                                        "Achse über 7.5 mm"}));
+                                        "Achse über 7.5 mm nach hinten"}));
 }
 
 // The finder's chain figures agree with the chain tool given the proposed chain as the new one: its
@@ -170,7 +170,7 @@ TEST(Ritzelsuche, PairThatTodaysChainCannotCloseAroundGetsTheChainItNeeds) {
     ASSERT_TRUE(t.kette);
     EXPECT_FALSE(t.kette->verschiebungHeuteMm);
     EXPECT_FALSE(t.kette->schliesstNicht);
-    const std::vector<std::string> zeile = Trefferzeile(t, 20, ',');
+    const std::vector<std::string> zeile = Trefferzeile(t, Achsraum{}, ',');
     EXPECT_EQ(std::vector<std::string>(zeile.begin() + 7, zeile.end()),
               (std::vector<std::string>{"74", "+14", "-3", ""}));
     // Kept, today's chain fits no pair of that range.
@@ -190,7 +190,7 @@ TEST(Ritzelsuche, PairThatNoChainFitsAtTodaysDistanceIsMarkedNotHidden) {
     ASSERT_TRUE(t.kette);
     EXPECT_TRUE(t.kette->schliesstNicht);
     EXPECT_FALSE(t.kette->verschiebungMm);
-    EXPECT_EQ(Trefferzeile(t, 20, ',')[10], "Kette schließt nicht");
+    EXPECT_EQ(Trefferzeile(t, Achsraum{}, ',')[10], "Kette schließt nicht");
 }
 
 TEST(Ritzelsuche, WithoutChainTheChainColumnsStayEmpty) {
@@ -199,7 +199,7 @@ TEST(Ritzelsuche, WithoutChainTheChainColumnsStayEmpty) {
     const SuchErgebnis ergebnis = RitzelSuchen(e);
     EXPECT_EQ(Paare(ergebnis).front(), Paar(20, 46));
     EXPECT_FALSE(ergebnis.achsabstandHeute);
-    const std::vector<std::string> zeile = Trefferzeile(ergebnis.treffer.front(), 20, ',');
+    const std::vector<std::string> zeile = Trefferzeile(ergebnis.treffer.front(), Achsraum{}, ',');
     EXPECT_EQ(std::vector<std::string>(zeile.begin() + 7, zeile.end()), std::vector<std::string>(4, ""));
 }
 
