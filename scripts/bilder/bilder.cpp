@@ -3,6 +3,7 @@
 // each window grabbed into a small PNG. Arguments: output folder, data set, second data set (the
 // comparison's side B).
 #include <QApplication>
+#include <QScrollArea>
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
@@ -71,6 +72,10 @@ bool Speichern(QWidget& w, const QString& datei) {
 bool Fenster_(QWidget& w, const QString& datei, const std::function<void()>& vorher = {}) {
     w.show();
     if (vorher) vorher();
+    // Whole, as on a screen with room beside the main window: a window placed beside it here got
+    // narrowed to fit the picture screen.
+    if (const auto* flaeche = w.findChild<QScrollArea*>(QStringLiteral("Rollbereich"), Qt::FindDirectChildrenOnly))
+        if (const QWidget* inhalt = flaeche->widget()) w.resize(w.size().expandedTo(inhalt->minimumSize()));
     Warten(w);
     const bool gut = Speichern(w, datei);
     w.hide();
@@ -139,8 +144,6 @@ int main(int argc, char** argv) {
         gut &= Fenster_(*fenster.Strecke, ziel.filePath("strecke.png"), [&] {
             // A recorded lap with several laps; the fastest complete one is chosen.
             fenster.Strecke->DateiLaden(QFileInfo(QString::fromLocal8Bit(argv[4])).absoluteFilePath(), 0, true);
-            // Whole, as on a screen with room beside the main window.
-            fenster.Strecke->resize(1100, 720);
         });
         gut &= Fenster_(*fenster.Form7, ziel.filePath("pistora.png"));
         gut &= Fenster_(*fenster.Form3, ziel.filePath("pskw.png"));

@@ -93,14 +93,23 @@ const std::vector<Zusatzthema>& Zusatzthemen() {
          {{"Ritzelsuche:", true},
           {""},
           {"„Tools“ und „Ritzelsuche...“ sucht Paare aus Ritzel und Kettenrad für ein Ziel: eine Änderung "
-           "der Sekundärübersetzung in Prozent oder eine gewünschte Vmax im letzten Gang."},
+           "der Sekundärübersetzung in Prozent oder eine gewünschte Vmax. Mit einer Drehmomentkurve im Fenster "
+           "„Fahrleistung“ ist es die echte Vmax mit Luft- und Rollwiderstand, sonst das Tempo im letzten Gang "
+           "am roten Bereich."},
           {""},
-          {"Oben stehen die Werte des Hauptfensters und die heutige Kette. Unter „Suchbereich“ die "
-           "Zähnezahlen eintragen, die in Frage kommen, oder die Ritzel und Kettenräder, die man hat "
-           "(etwa „15,16,17“). „heutige Kette behalten“ zeigt nur Paare, zu denen die heutige Kette passt."},
+          {"Oben stehen die Werte des Hauptfensters, das heutige Paar und die heutige Kette. Heutiges Paar "
+           "und Kette teilt sich die Ritzelsuche mit Zirkola („Bisheriger Antrieb“); ein Paar, das man im "
+           "Hauptfenster ausprobiert oder von hier übernimmt, ändert sie nicht. Die Kettengröße setzt die "
+           "Gliedlänge. Unter „Suchbereich“ die Zähnezahlen eintragen, die in Frage kommen, oder die Ritzel "
+           "und Kettenräder, die man hat (etwa „15,16,17“). „heutige Kette behalten“ zeigt nur Paare, zu "
+           "denen die heutige Kette passt, mit der Achse innerhalb der Grenzen nach vorne und nach hinten."},
+          {""},
+          {"„Achse (mm)“: + heißt, das Hinterrad wandert nach hinten, - nach vorne. Die Kette ist die gerade "
+           "Gliederzahl, bei der die Achse ihrem heutigen Platz am nächsten bleibt; Zirkola kürzt auf die "
+           "nächste gerade Zahl darunter und nennt die Länge der Ritzelsuche in einer eigenen Zeile."},
           {""},
           {"Ein Doppelklick oder die Eingabetaste auf einer Zeile übernimmt Ritzel und Kettenrad ins "
-           "Hauptfenster; das Fenster bleibt daneben offen."}}},
+           "Hauptfenster und als „Neuer Antrieb“ in Zirkola; das Fenster bleibt daneben offen."}}},
         {"Fahrleistung",
          {{"Fahrleistung:", true},
           {""},
