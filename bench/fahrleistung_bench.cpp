@@ -34,13 +34,7 @@ namespace {
 // rear 30..60) with the same engine and the main window's built-in set-up.
 void BM_GeradenRangfolge279Paare(benchmark::State& state) {
     const Fahrleistungseingabe e = Sechshunderter();
-    Aufbau a;
-    a.Umfang = Ganzzahlfeld("1916");
-    a.Schlupf = Ganzzahlfeld("3");
-    a.Primaer = Kommazahlfeld("1,84", ',');
-    const char* gaenge[] = {"2,67", "1,93", "1,50", "1,23", "1,09", "1,00"};
-    for (std::size_t i = 0; i < 6; ++i) a.Gaenge[i] = Kommazahlfeld(gaenge[i], ',');
-    a.RoterBereich = Ganzzahlfeld("14000");
+    const Aufbau a = test::SechshunderterAufbau();
     for (auto _ : state) {
         auto plaetze = GeradenRangfolge(e, a, 12, 20, 30, 60);
         benchmark::DoNotOptimize(plaetze);

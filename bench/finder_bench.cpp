@@ -77,13 +77,7 @@ namespace {
 // plus today's pair), the 600 cc four with the main window's built-in set-up. This runs on every
 // keystroke in the finder while a curve is set.
 void BM_RitzelSuchenEchteVmax(benchmark::State& state) {
-    Aufbau a;
-    a.Umfang = Ganzzahlfeld("1916");
-    a.Schlupf = Ganzzahlfeld("3");
-    a.Primaer = Kommazahlfeld("1,84", ',');
-    const char* gaenge[] = {"2,67", "1,93", "1,50", "1,23", "1,09", "1,00"};
-    for (std::size_t i = 0; i < 6; ++i) a.Gaenge[i] = Kommazahlfeld(gaenge[i], ',');
-    a.RoterBereich = Ganzzahlfeld("14000");
+    const Aufbau a = test::SechshunderterAufbau();
     SuchEingabe e = Standard(true);
     e.zielart = Zielart::Vmax;
     e.ziel = 250;

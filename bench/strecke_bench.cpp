@@ -54,13 +54,7 @@ BENCHMARK(BM_RundeFuenfKilometerEinAufbau)->Unit(benchmark::kMillisecond);
 // The finder's default ranges (front 12..20, rear 30..60) on the same 5 km line.
 void BM_RundenRangfolge279Paare(benchmark::State& state) {
     const Fahrleistungseingabe e = Sechshunderter();
-    Aufbau a;
-    a.Umfang = Ganzzahlfeld("1916");
-    a.Schlupf = Ganzzahlfeld("3");
-    a.Primaer = Kommazahlfeld("1,84", ',');
-    const char* gaenge[] = {"2,67", "1,93", "1,50", "1,23", "1,09", "1,00"};
-    for (std::size_t i = 0; i < 6; ++i) a.Gaenge[i] = Kommazahlfeld(gaenge[i], ',');
-    a.RoterBereich = Ganzzahlfeld("14000");
+    const Aufbau a = test::SechshunderterAufbau();
     const Streckenlinie l = LinieAusPunkten(FuenfKilometer(), 10);
     for (auto _ : state) {
         auto plaetze = RundenRangfolge(e, a, l, {}, 12, 20, 30, 60);

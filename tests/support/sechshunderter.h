@@ -1,7 +1,10 @@
 #pragma once
 // The 600 cc four that tests and benchmarks of the riding model share, with the main window's
 // built-in gearing (17/38, 1,84, 2,67 ... 1,00, 1916 mm, 3 % slip, red zone 14000).
+#include <cstddef>
+
 #include "core/fahrleistung/fahrleistung.h"
+#include "core/gear/aufbau.h"
 
 namespace tarvolin::test {
 
@@ -16,6 +19,18 @@ inline Fahrleistungseingabe Sechshunderter() {
     e.Ritzel = 17;
     e.Kettenrad = 38;
     return e;
+}
+
+// The same gearing as the main window's fields hold it.
+inline Aufbau SechshunderterAufbau() {
+    Aufbau a;
+    a.Umfang = Ganzzahlfeld("1916");
+    a.Schlupf = Ganzzahlfeld("3");
+    a.Primaer = Kommazahlfeld("1,84", ',');
+    const char* gaenge[] = {"2,67", "1,93", "1,50", "1,23", "1,09", "1,00"};
+    for (std::size_t i = 0; i < 6; ++i) a.Gaenge[i] = Kommazahlfeld(gaenge[i], ',');
+    a.RoterBereich = Ganzzahlfeld("14000");
+    return a;
 }
 
 }  // namespace tarvolin::test

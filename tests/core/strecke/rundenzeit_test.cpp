@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "core/fahrleistung/fahrleistung.h"
+#include "support/sechshunderter.h"
 
 namespace tarvolin {
 namespace {
@@ -193,13 +194,7 @@ TEST(Rundenzeit, ZuSchwachKommtNichtHerum) {
 TEST(Rundenzeit, RangfolgeSchnellsteZuerst) {
     Fahrleistungseingabe basis;
     basis.Kurve.Punkte = {{3000, 40}, {6000, 50}, {9000, 60}, {11000, 66}, {13000, 62}, {14000, 56}};
-    Aufbau a;
-    a.Umfang = Ganzzahlfeld("1916");
-    a.Schlupf = Ganzzahlfeld("3");
-    a.Primaer = Kommazahlfeld("1,84", ',');
-    const char* gaenge[] = {"2,67", "1,93", "1,50", "1,23", "1,09", "1,00"};
-    for (std::size_t i = 0; i < 6; ++i) a.Gaenge[i] = Kommazahlfeld(gaenge[i], ',');
-    a.RoterBereich = Ganzzahlfeld("14000");
+    Aufbau a = test::SechshunderterAufbau();
     std::vector<Ebenenpunkt> p;
     for (int i = 0; i < 500; ++i) p.push_back({500 * std::cos(2 * Pi * i / 500), 150 * std::sin(2 * Pi * i / 500)});
     const Streckenlinie linie = LinieAusPunkten(p, 10);
