@@ -69,7 +69,7 @@ TEST_F(Ritzelsuche, OpensWithTheMainDriveAndTheChainToolsChainAndAsksForATarget)
     // Nothing typed yet: what to type, in the ordinary colour, not a red fault.
     EXPECT_EQ(r().TB_Treffer->rowCount(), 0);
     EXPECT_EQ(r().L_Meldung->text(),
-              "Ziel eingeben: Änderung der Sekundärübersetzung in % oder Vmax im letzten Gang.");
+              "Ziel eingeben: Änderung der Sekundärübersetzung in % oder gewünschte Vmax.");
     EXPECT_NE(r().L_Meldung->palette().color(QPalette::WindowText), QColor(255, 0, 0));
 }
 

@@ -33,7 +33,8 @@ struct SuchTexte {
 // No target typed yet: not a fault, the window says what to type.
 class KeinZiel : public Fehler {
 public:
-    KeinZiel() : Fehler("Ziel eingeben: Änderung der Sekundärübersetzung in % oder Vmax im letzten Gang.") {}
+    // Either kind of top speed, at the red zone or the real one, is meant.
+    KeinZiel() : Fehler("Ziel eingeben: Änderung der Sekundärübersetzung in % oder gewünschte Vmax.") {}
 };
 
 // Tooth counts separated by commas, semicolons or spaces, "43-47" for a run; empty for an empty
