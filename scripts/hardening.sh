@@ -2,11 +2,11 @@
 # Hardening run: the whole test suite built with AddressSanitizer and UndefinedBehaviorSanitizer
 # (stopping at the first report, leaks included), then every libFuzzer target of fuzz/ (clang) for
 # a fixed time. Fails on any failed test, sanitizer report or fuzz finding; the findings' inputs
-# stay in build-fuzz/funde/. FUZZ_SEKUNDEN sets the time per target (default 30).
+# stay in build-fuzz/funde/. FUZZ_SEKUNDEN sets the time per target (default 20, which keeps the CI run under 20 minutes on two cores).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 anfang=$(date +%s)
-fuzz_sekunden=${FUZZ_SEKUNDEN:-30}
+fuzz_sekunden=${FUZZ_SEKUNDEN:-20}
 kerne=$(nproc)
 
 # The usual set-up (packages, normal build) with what only this run needs: clang and its runtimes.
