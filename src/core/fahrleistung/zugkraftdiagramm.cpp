@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/canvas/gitter.h"
 #include "core/canvas/koordinaten.h"
 #include "core/numeric/konvertierung.h"
 
@@ -50,15 +51,9 @@ private:
 
 void Gitter(Canvas& c, const Skala& s, double vSchritt, double fSchritt) {
     const Zugkraftlage& l = s.l;
-    c.StiftFarbe(l.gitter);
-    for (double v = 0; v <= s.vMax + 1e-9; v += vSchritt) {
-        c.MoveTo(s.X(v), l.oben);
-        c.LineTo(s.X(v), l.unten + 1);
-    }
-    for (double f = 0; f <= s.fMax + 1e-9; f += fSchritt) {
-        c.MoveTo(l.links, s.Y(f));
-        c.LineTo(l.rechts + 1, s.Y(f));
-    }
+    GitterZeichnen(
+        c, l.gitter, {l.links, l.oben, l.rechts, l.unten}, s.vMax, vSchritt, [&s](double v) { return s.X(v); },
+        s.fMax, fSchritt, [&s](double f) { return s.Y(f); });
     c.StiftFarbe(farben::Schwarz);
     c.MoveTo(l.links, l.oben);
     c.LineTo(l.links, l.unten);

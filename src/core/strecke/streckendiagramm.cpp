@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/canvas/gitter.h"
 #include "core/canvas/koordinaten.h"
 #include "core/fahrleistung/fahrmodell.h"
 #include "core/numeric/achsenschritt.h"
@@ -107,15 +108,9 @@ void StreckendiagrammZeichnen(Canvas& c, const Streckenlage& l, const Rundenerge
     const Skala s{l, laenge, Oben(vHoch, vSchritt), Oben(nHoch, nSchritt)};
 
     // grid on the distance and speed steps
-    c.StiftFarbe(l.gitter);
-    for (double w = 0; w <= s.weg + 1e-9; w += wSchritt) {
-        c.MoveTo(s.X(w), l.oben);
-        c.LineTo(s.X(w), l.unten + 1);
-    }
-    for (double v = 0; v <= s.tempo + 1e-9; v += vSchritt) {
-        c.MoveTo(l.links, s.YTempo(v));
-        c.LineTo(l.rechts + 1, s.YTempo(v));
-    }
+    GitterZeichnen(
+        c, l.gitter, {l.links, l.oben, l.rechts, l.unten}, s.weg, wSchritt, [&s](double w) { return s.X(w); },
+        s.tempo, vSchritt, [&s](double v) { return s.YTempo(v); });
     c.StiftFarbe(farben::Schwarz);
     c.MoveTo(l.links, l.oben);
     c.LineTo(l.links, l.unten);
