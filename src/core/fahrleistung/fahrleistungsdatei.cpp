@@ -14,18 +14,8 @@ constexpr const char* Fz = "Fahrzeug";
 constexpr const char* St = "Strecke";
 constexpr const char* Mk = "Motorkurve";
 
-std::optional<double> Zahl(std::string text) {
-    std::replace(text.begin(), text.end(), '.', ',');
-    try {
-        const double w = StrToDouble(text, ',');
-        if (std::isfinite(w)) return w;
-    } catch (const EConvertError&) {
-    }
-    return std::nullopt;
-}
-
 double Lesen(const TMemIniFile& ini, const char* section, const char* key, Groesse g, double standard) {
-    const std::optional<double> w = Zahl(ini.ReadString(section, key, ""));
+    const std::optional<double> w = IniZahl(ini.ReadString(section, key, ""));
     return w && !WertMangel(g, *w, ',') ? *w : standard;
 }
 
@@ -45,11 +35,11 @@ Fahrleistungseinstellungen EinstellungenLesen(const TMemIniFile& ini) {
     f.Wirkungsgrad = Lesen(ini, Fz, "Wirkungsgrad", Groesse::Wirkungsgrad, s.Wirkungsgrad);
     f.Luftdichte = Lesen(ini, Fz, "Luftdichte", Groesse::Luftdichte, s.Luftdichte);
     f.Schaltzeit = Lesen(ini, Fz, "Schaltzeit", Groesse::Schaltzeit, s.Schaltzeit);
-    if (const auto t = Zahl(ini.ReadString(Fz, "Traktion", "")); t && !WertMangel(Groesse::Traktion, *t, ','))
+    if (const auto t = IniZahl(ini.ReadString(Fz, "Traktion", "")); t && !WertMangel(Groesse::Traktion, *t, ','))
         f.Traktion = *t;
-    if (const auto n = Zahl(ini.ReadString(Fz, "Startdrehzahl", "")); n && !WertMangel(Groesse::Startdrehzahl, *n, ','))
+    if (const auto n = IniZahl(ini.ReadString(Fz, "Startdrehzahl", "")); n && !WertMangel(Groesse::Startdrehzahl, *n, ','))
         f.Startdrehzahl = *n;
-    if (const auto v = Zahl(ini.ReadString(Fz, "Tempobegrenzer", "")); v && !WertMangel(Groesse::Tempobegrenzer, *v, ','))
+    if (const auto v = IniZahl(ini.ReadString(Fz, "Tempobegrenzer", "")); v && !WertMangel(Groesse::Tempobegrenzer, *v, ','))
         f.Tempobegrenzer = *v;
     const Strecke sg;
     e.Gerade.Einfahrt = Lesen(ini, St, "Einfahrt", Groesse::Einfahrt, sg.Einfahrt);
@@ -63,8 +53,8 @@ Fahrleistungseinstellungen EinstellungenLesen(const TMemIniFile& ini) {
         if (wert.empty()) break;
         const std::size_t trenner = wert.find(';');
         if (trenner == std::string::npos) continue;
-        const auto n = Zahl(wert.substr(0, trenner));
-        const auto m = Zahl(wert.substr(trenner + 1));
+        const auto n = IniZahl(wert.substr(0, trenner));
+        const auto m = IniZahl(wert.substr(trenner + 1));
         if (n && m) e.Kurve.Punkte.push_back({*n, *m});
     }
     return e;
@@ -92,6 +82,16 @@ void EinstellungenSchreiben(TMemIniFile& ini, const Fahrleistungseinstellungen& 
         ini.WriteString(Mk, Punktschluessel(i), Text(p[i].Drehzahl) + ";" + Text(p[i].Moment));
     for (std::size_t i = p.size(); i < static_cast<std::size_t>(KurvenpunkteMax); ++i)
         if (!ini.ReadString(Mk, Punktschluessel(i), "").empty()) ini.WriteString(Mk, Punktschluessel(i), "");
+}
+
+std::optional<double> IniZahl(std::string text) {
+    std::replace(text.begin(), text.end(), '.', ',');
+    try {
+        const double w = StrToDouble(text, ',');
+        if (std::isfinite(w)) return w;
+    } catch (const EConvertError&) {
+    }
+    return std::nullopt;
 }
 
 }  // namespace tarvolin

@@ -4,6 +4,9 @@
 // (the last two written once set; empty: none); [Strecke] Einfahrt, Laenge;
 // [Motorkurve] Bezug (Kurbelwelle or Hinterrad) and Punkt1, Punkt2, ... each "U/min;Nm". Numbers
 // are written with the decimal comma of stored files; reading takes a point as well.
+#include <optional>
+#include <string>
+
 #include "core/fahrleistung/fahrleistung.h"
 #include "core/storage/inifile.h"
 
@@ -21,6 +24,10 @@ struct Fahrleistungseinstellungen {
 // gives the default as well, silently. The curve's points are read up to the first missing or
 // empty key; a point that is not "number;number" is left out.
 Fahrleistungseinstellungen EinstellungenLesen(const TMemIniFile& ini);
+
+// A number as this file keeps it, with a decimal point or comma; nothing for a text that is no
+// finite number.
+std::optional<double> IniZahl(std::string text);
 
 // Writes every key into the image (UpdateFile is the caller's); points beyond the curve's end
 // that the file still holds are emptied, so they are not read back.

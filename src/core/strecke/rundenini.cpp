@@ -1,8 +1,6 @@
 #include "core/strecke/rundenini.h"
 
-#include <algorithm>
-#include <cmath>
-
+#include "core/fahrleistung/fahrleistungsdatei.h"
 #include "core/fehler.h"
 #include "core/numeric/konvertierung.h"
 
@@ -12,18 +10,8 @@ namespace {
 
 constexpr const char* Abschnitt = "Runde";
 
-std::optional<double> Zahl(std::string text) {
-    std::replace(text.begin(), text.end(), '.', ',');
-    try {
-        const double w = StrToDouble(text, ',');
-        if (std::isfinite(w)) return w;
-    } catch (const EConvertError&) {
-    }
-    return std::nullopt;
-}
-
 double Lesen(const TMemIniFile& ini, const char* key, Rundenfeld feld, double standard) {
-    const std::optional<double> w = Zahl(ini.ReadString(Abschnitt, key, ""));
+    const std::optional<double> w = IniZahl(ini.ReadString(Abschnitt, key, ""));
     return w && !WertMangel(feld, *w, ',') ? *w : standard;
 }
 
