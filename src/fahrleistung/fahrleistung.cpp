@@ -12,6 +12,7 @@
 #include "core/fahrleistung/fahrleistungstexte.h"
 #include "core/fahrleistung/zugkraftdiagramm.h"
 #include "fahrleistung/zahltext.h"
+#include "platform/zugaenglichkeit.h"
 #include "platform/begleiter.h"
 #include "platform/fenstergroesse.h"
 #include "platform/regional.h"
@@ -35,22 +36,8 @@ void Kopf(QTableWidget& t, std::initializer_list<const char*> titel) {
     t.horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 }
 
-// A result panel: its accessible name is its caption, so a screen reader hears the value as its
-// description.
-void ErgebnisSetzen(QLabel& panel, const QString& wert) {
-    panel.setText(wert);
-    panel.setAccessibleDescription(wert);
-}
-
-// Red text for a reason, the window's own colour for a plain note.
-void Meldezeile(QLabel& l, const QString& text, bool fehler) {
-    l.setText(text);
-    // a label named for screen readers carries its text as the description
-    if (!l.accessibleName().isEmpty()) l.setAccessibleDescription(text);
-    QPalette p = l.palette();
-    p.setColor(QPalette::WindowText, fehler ? QColor(192, 0, 0) : l.parentWidget()->palette().color(QPalette::WindowText));
-    l.setPalette(p);
-}
+using plattform::ErgebnisSetzen;
+using plattform::Meldezeile;
 
 }  // namespace
 

@@ -4,10 +4,12 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAbstractSpinBox>
+#include <QColor>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QToolButton>
@@ -145,6 +147,19 @@ void Zugaenglich(QWidget& fenster) {
     for (QWidget* w : fenster.findChildren<QWidget*>())
         if (!w->isWindow() && Eingabefeld(*w)) FeldBenennen(*w);
     for (TUpDown* spinner : fenster.findChildren<TUpDown*>()) SpinnerBenennen(*spinner);
+}
+
+void ErgebnisSetzen(QLabel& panel, const QString& wert) {
+    panel.setText(wert);
+    panel.setAccessibleDescription(wert);
+}
+
+void Meldezeile(QLabel& l, const QString& text, bool fehler) {
+    l.setText(text);
+    if (!l.accessibleName().isEmpty()) l.setAccessibleDescription(text);
+    QPalette p = l.palette();
+    p.setColor(QPalette::WindowText, fehler ? QColor(192, 0, 0) : l.parentWidget()->palette().color(QPalette::WindowText));
+    l.setPalette(p);
 }
 
 }  // namespace tarvolin::plattform

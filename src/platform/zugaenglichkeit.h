@@ -15,4 +15,12 @@ void Zugaenglich(QWidget& fenster);
 // the panel's text as it changes, which a fixed name would hide.
 void ErgebnisBenennen(QLabel& panel, const QString& beschriftung);
 
+// A result panel whose accessible name is its caption: the value is its text and its description,
+// so a screen reader hears it.
+void ErgebnisSetzen(QLabel& panel, const QString& wert);
+
+// A note line: red text for a reason, the window's own colour for a plain note; a line named for
+// screen readers carries its text as the description.
+void Meldezeile(QLabel& zeile, const QString& text, bool fehler);
+
 }  // namespace tarvolin::plattform

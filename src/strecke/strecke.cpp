@@ -12,6 +12,7 @@
 #include "fahrleistung/zahltext.h"
 #include "fenster/fenster.h"
 #include "fenster/hauptfenster.h"
+#include "platform/zugaenglichkeit.h"
 #include "platform/begleiter.h"
 #include "platform/desktop.h"
 #include "platform/fenstergroesse.h"
@@ -26,21 +27,8 @@ namespace {
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 
-// A result panel: its accessible name is its caption, so a screen reader hears the value as its
-// description.
-void ErgebnisSetzen(QLabel& panel, const QString& wert) {
-    panel.setText(wert);
-    panel.setAccessibleDescription(wert);
-}
-
-// Red text for a reason, the window's own colour for a plain note.
-void Meldezeile(QLabel& l, const QString& text, bool fehler) {
-    l.setText(text);
-    if (!l.accessibleName().isEmpty()) l.setAccessibleDescription(text);
-    QPalette p = l.palette();
-    p.setColor(QPalette::WindowText, fehler ? QColor(192, 0, 0) : l.parentWidget()->palette().color(QPalette::WindowText));
-    l.setPalette(p);
-}
+using plattform::ErgebnisSetzen;
+using plattform::Meldezeile;
 
 }  // namespace
 
