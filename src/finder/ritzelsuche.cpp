@@ -197,8 +197,9 @@ void TRitzelsuche::E_GliedlaengeChange() {
     wahl.setCurrentIndex(groesse ? static_cast<int>(*groesse) : static_cast<int>(Kettengroessenzahl));
     const bool zahl = !ui->E_Gliedlaenge->text().trimmed().isEmpty();
     ui->L_Kettengroesse->setText(!groesse && zahl ? Text(EigeneLaengeHinweis(Text(ui->E_Gliedlaenge))) : QString());
-    ui->L_Kettengroesse->setToolTip(!groesse && zahl ? QString::fromUtf8(Kettenteilungen) : QString());
-    wahl.setToolTip(!groesse && zahl ? ui->L_Kettengroesse->text() + QStringLiteral("\n") + QString::fromUtf8(Kettenteilungen)
+    const QString teilungen = Text(Kettenteilungen(plattform::Regional().dezimaltrenner));
+    ui->L_Kettengroesse->setToolTip(!groesse && zahl ? teilungen : QString());
+    wahl.setToolTip(!groesse && zahl ? ui->L_Kettengroesse->text() + QStringLiteral("\n") + teilungen
                                      : QStringLiteral("Kettengröße: setzt die Länge eines Kettengliedes (Teilung)"));
 }
 
@@ -354,6 +355,8 @@ void TRitzelsuche::FormShow() {
         fenster_.Heute.Setzen(Feld::Ritzel, ui->E_Ritzel->text());
         fenster_.Heute.Setzen(Feld::Kettenrad, ui->E_Kettenrad->text());
     }
+    // The built-in length was put into the locale's format without a change event.
+    E_GliedlaengeChange();
     fuellen_ = false;
     Suchen();
 }

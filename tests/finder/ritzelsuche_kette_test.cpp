@@ -82,6 +82,9 @@ TEST_F(RitzelsucheKette, ChainSizeWritesTheLocalesDecimalSeparator) {
     regional('.');
     starten();
     oeffnen();
+    // The built-in length, put into this format at start, is the one the note names.
+    EXPECT_TRUE(r().L_Kettengroesse->text().startsWith("1.56 cm passt zu keiner üblichen Kette"));
+    EXPECT_TRUE(r().L_Kettengroesse->toolTip().contains("Teilung 12.7 mm (1.27 cm)"));
     waehlen("520");
     EXPECT_EQ(r().E_Gliedlaenge->text(), "1.5875");
     r().E_Gliedlaenge->setText("1.905");

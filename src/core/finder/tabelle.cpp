@@ -153,6 +153,13 @@ std::optional<std::size_t> KettengroesseFuer(const std::string& laengeCm, char t
     return std::nullopt;
 }
 
+std::string Kettenteilungen(char t) {
+    const auto zahl = [t](const char* ganz, const char* bruch) { return std::string(ganz) + t + bruch; };
+    return "415, 420, 428: Teilung " + zahl("12", "7") + " mm (" + zahl("1", "27") + " cm); 520, 525, 530: " +
+           zahl("15", "875") + " mm (" + zahl("1", "5875") + " cm); 630: " + zahl("19", "05") + " mm (" +
+           zahl("1", "905") + " cm)";
+}
+
 std::string EigeneLaengeHinweis(const std::string& laengeCm) {
     const std::size_t anfang = laengeCm.find_first_not_of(' ');
     const std::string laenge = anfang == std::string::npos ? "" : laengeCm.substr(anfang);

@@ -86,9 +86,8 @@ std::optional<std::size_t> KettengroesseFuer(const std::string& laengeCm, char d
                                              std::optional<std::size_t> bisher = std::nullopt);
 // The note beside the choice while it shows "eigene Länge".
 std::string EigeneLaengeHinweis(const std::string& laengeCm);
-// The sizes and pitches in one line, for the note's tip.
-inline constexpr const char* Kettenteilungen = "415, 420, 428: Teilung 12,7 mm (1,27 cm); 520, 525, 530: 15,875 mm "
-                                              "(1,5875 cm); 630: 19,05 mm (1,905 cm)";
+// The sizes and pitches in one line, for the note's tip, with the given decimal separator.
+std::string Kettenteilungen(char dezimaltrenner);
 
 // The word beside the percentage: "kürzer" for a higher secondary ratio, "länger" for a lower one,
 // nothing for 0 or a text that is no number yet.
