@@ -216,6 +216,7 @@ void TFahrleistung::Rechnen() {
             e.Getriebe = std::get<Antrieb>(antrieb);
             e.Ritzel = static_cast<int>(a.Ritzel.Wert.value_or(0));
             e.Kettenrad = static_cast<int>(a.Kettenrad.Wert.value_or(0));
+            e.Hauptaufbau = a;
             FinderUndKette(e);
             ui->L_Aufbau->setText(
                 QStringLiteral("Aufbau%1: Ritzel %2, Kettenrad %3, Umfang %4 mm, roter Bereich ab %5 U/min")
