@@ -191,7 +191,8 @@ void TFahrleistung::Rechnen() {
     const Kurvenlesung kurve = KurveLesen();
     e.Kurve.Punkte = kurve.punkte;
     e.Kurve.Bezug = ui->RB_Hinterrad->isChecked() ? Messort::Hinterrad : Messort::Kurbelwelle;
-    Meldezeile(*ui->L_Kurvenmeldung, kurve.fehler ? Text(*kurve.fehler) : QString(), true);
+    Meldezeile(*ui->L_Kurvenmeldung, kurve.fehler ? Text(*kurve.fehler) : importNotiz_, kurve.fehler.has_value());
+    ui->L_Kurvenmeldung->setToolTip(ui->L_Kurvenmeldung->text());
 
     const std::optional<std::string> feldfehler = FelderLesen(e.Fahrzeugdaten, e.Gerade);
     Meldezeile(*ui->L_Feldmeldung, feldfehler ? Text(*feldfehler) : QString(), true);

@@ -84,5 +84,7 @@ private:
     std::optional<tarvolin::Fahrleistungseingabe> eingabe_;
     std::optional<tarvolin::Fahrleistungsergebnis> ergebnis_;
     bool kurveGueltig_ = false;  // the curve in the table is usable
+    // What the last import read and noted; shown below the curve until the curve is edited.
+    QString importNotiz_;
     bool fuellen_ = false;  // the table being filled: no recomputation per cell
 };

@@ -96,6 +96,7 @@ TFahrleistung::Kurvenlesung TFahrleistung::KurveLesen() {
 
 void TFahrleistung::KurveZelleGeaendert(QTableWidgetItem* zelle) {
     if (fuellen_ || !zelle) return;
+    importNotiz_.clear();
     const int z = zelle->row();
     if (zelle->column() == Leistung) MomentAusLeistung(z);
     else LeistungNachfuehren(z);
@@ -154,6 +155,7 @@ void TFahrleistung::B_ZeileNeuClick() {
 }
 
 void TFahrleistung::B_ZeileWegClick() {
+    importNotiz_.clear();
     QTableWidget& t = *ui->T_Kurve;
     std::vector<int> zeilen;
     for (const QModelIndex& i : t.selectionModel()->selectedIndexes()) zeilen.push_back(i.row());
@@ -218,11 +220,17 @@ void TFahrleistung::B_ImportierenClick() {
         return;
     }
     const GeleseneKurve& k = std::get<GeleseneKurve>(kurve);
+    // what was read, then the notes: shown until the curve is edited
+    QStringList notizen{QString::fromStdString(k.Gelesen)};
+    for (const std::string& h : k.Hinweise) notizen << QString::fromStdString(h);
+    importNotiz_ = notizen.join(' ');
+    fuellen_ = true;
+    // the header's wheel or crank words set where it was measured (the note says so)
+    if (k.Bezug) (*k.Bezug == Messort::Hinterrad ? ui->RB_Hinterrad : ui->RB_Kurbelwelle)->setChecked(true);
+    fuellen_ = false;
+    WirkungsgradFreigeben();
     KurveZeigen(k.Punkte);
     Rechnen();
-    QStringList notizen;
-    for (const std::string& h : k.Hinweise) notizen << QString::fromStdString(h);
-    if (!notizen.isEmpty() && ui->L_Kurvenmeldung->text().isEmpty()) ui->L_Kurvenmeldung->setText(notizen.join(' '));
 }
 
 void TFahrleistung::B_ExportierenClick() {

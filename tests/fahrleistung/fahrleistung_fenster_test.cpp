@@ -415,8 +415,44 @@ TEST_F(FahrleistungFenster, ImportRefusesAFileTooLargeAndSummarisesBadLines) {
     desktop.dateiAntworten.push_back(datei("schlecht.csv"));
     QTest::mouseClick(f().B_Importieren, Qt::LeftButton);
     EXPECT_EQ(f().T_Kurve->rowCount(), 2);
-    EXPECT_EQ(f().L_Kurvenmeldung->text(),
-              "301 Zeilen übergangen, erste: Zeile 3: '" + QString(40, 'x') + "…' ist keine Zahl.");
+    EXPECT_EQ(f().L_Kurvenmeldung->text(), "Gelesen: Drehzahl (U/min), Drehmoment (Nm), Dezimalpunkt 301 Zeilen "
+                                           "übergangen, erste: Zeile 3: '" + QString(40, 'x') + "…' ist keine Zahl.");
+}
+
+// A dyno file measured at the wheel sets "gemessen an" and says what was read; the line stays
+// until the curve is edited. A file with numbers no engine gives is refused by name.
+TEST_F(FahrleistungFenster, ImportSaysWhatItReadAndTakesTheWheelFromTheHeader) {
+    starten();
+    zeigen();
+    ASSERT_TRUE(f().RB_Kurbelwelle->isChecked());
+    QFile rad(datei("rad.csv"));
+    ASSERT_TRUE(rad.open(QIODevice::WriteOnly));
+    rad.write("RPM;Wheel Torque (lb-ft);WHP\n5000;40.0;38.1\n7500;50.0;71.4\n10000;45.0;85.7\n");
+    rad.close();
+    desktop.dateiAntworten.push_back(datei("rad.csv"));
+    QTest::mouseClick(f().B_Importieren, Qt::LeftButton);
+    EXPECT_TRUE(desktop.nimmMeldungen().isEmpty());
+    ASSERT_EQ(f().T_Kurve->rowCount(), 3);
+    EXPECT_EQ(zelle(0, 1), "54,23");  // 40 lb-ft
+    EXPECT_TRUE(f().RB_Hinterrad->isChecked());
+    EXPECT_FALSE(f().E_Wirkungsgrad->isEnabled());
+    const QString gelesen = "Gelesen: Drehzahl (U/min), Drehmoment (lb-ft), Leistung (hp), am Hinterrad, Dezimalpunkt "
+                            "Die Spalte „Wheel Torque (lb-ft)“ nennt das Hinterrad: „gemessen an“ steht auf Hinterrad.";
+    EXPECT_EQ(f().L_Kurvenmeldung->text(), gelesen);
+    feldTippen(f().E_Masse, "251");
+    EXPECT_EQ(f().L_Kurvenmeldung->text(), gelesen) << "a vehicle value leaves it";
+    f().T_Kurve->item(0, 1)->setText("55");
+    EXPECT_EQ(f().L_Kurvenmeldung->text(), "") << "an edited curve is no longer what was read";
+
+    QFile unsinn(datei("unsinn.csv"));
+    ASSERT_TRUE(unsinn.open(QIODevice::WriteOnly));
+    unsinn.write("U/min;Nm\n6000;1e308\n9000;50\n");
+    unsinn.close();
+    desktop.dateiAntworten.push_back(datei("unsinn.csv"));
+    QTest::mouseClick(f().B_Importieren, Qt::LeftButton);
+    EXPECT_EQ(desktop.nimmMeldungen(),
+              QStringList{"unsinn.csv: Zeile 2: ein Drehmoment von „1e308“ Nm gibt kein Motorradmotor (höchstens 2000 Nm)."});
+    EXPECT_EQ(zelle(0, 1), "55");  // the table as it was
 }
 
 // The hint proposes within the sprocket finder's ranges as its window holds them, and with the
@@ -455,7 +491,7 @@ TEST_F(FahrleistungFenster, TheHintKeepsToTheFindersRangesAndTheChainToolsChain)
     // a longer gearing is wanted; every pair there is shorter
     EXPECT_TRUE(f().L_Hinweis->text().endsWith(
         "Kein Paar der Ritzelsuche (Ritzel 12 bis 13, Kettenrad 50 bis 60 Zähne, mit passender Kette) hebt die "
-        "Höchstgeschwindigkeit."))
+        "Höchstgeschwindigkeit um 2 km/h oder mehr."))
         << f().L_Hinweis->text().toStdString();
     EXPECT_FALSE(fahrleistung().Ergebnis()->KettenradFuerGrenze);
 }
