@@ -10,6 +10,7 @@
 #include "chain/zirkola.h"
 #include "finder/ritzelsuche.h"
 #include "core/fahrleistung/fahrleistungstexte.h"
+#include "core/fahrleistung/kurvendiagramm.h"
 #include "core/fahrleistung/zugkraftdiagramm.h"
 #include "fahrleistung/zahltext.h"
 #include "platform/zugaenglichkeit.h"
@@ -71,6 +72,8 @@ TFahrleistung::TFahrleistung(Fenster& fenster, QWidget* parent)
         Ereignis(fenster_.Haupt, &Hauptfenster::AufbauGeaendert, this, &TFahrleistung::HauptfensterGeaendert);
     ui->PaintBox1->setAccessibleDescription(
         QStringLiteral("Zugkraft am Hinterrad über der Geschwindigkeit, eine Kurve je Gang, dazu der Fahrwiderstand und die besten Schaltpunkte"));
+    ui->PB_Motorkurve->setAccessibleDescription(
+        QStringLiteral("Drehmoment und Leistung der Motorkurve über der Drehzahl, Leistung in kW und PS"));
     plattform::Rollbar(*this);
     plattform::InnengroesseBehalten(*this);
     LoadIni();
@@ -203,6 +206,7 @@ void TFahrleistung::Rechnen() {
     }
     if (!kurve.fehler) gespeichert_.Kurve = e.Kurve;
     kurveGueltig_ = !kurve.fehler;
+    MotorkurveZeigen(kurve.fehler ? std::vector<Kurvenpunkt>{} : kurve.punkte);
     emit EinstellungenGelesen();
 
     std::optional<std::string> aufbaufehler;
@@ -307,5 +311,13 @@ void TFahrleistung::ErgebnisZeigen(const Fahrleistungseingabe& e, const Fahrleis
     ui->PaintBox1->Loeschen();
     ui->PaintBox1->Zeichnen([&](Canvas& c) {
         ZugkraftdiagrammZeichnen(c, ZugkraftBildschirm(groesse.width(), groesse.height()), modell);
+    });
+}
+
+void TFahrleistung::MotorkurveZeigen(const std::vector<Kurvenpunkt>& punkte) {
+    const QSize groesse = ui->PB_Motorkurve->size();
+    ui->PB_Motorkurve->Loeschen();
+    ui->PB_Motorkurve->Zeichnen([&](Canvas& c) {
+        MotorkurveZeichnen(c, MotorkurveBildschirm(groesse.width(), groesse.height()), punkte);
     });
 }

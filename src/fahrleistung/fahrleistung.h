@@ -72,6 +72,8 @@ private:
     // The sprocket finder's ranges and the chain tool's chain for the hint, where those are open.
     void FinderUndKette(tarvolin::Fahrleistungseingabe& e);
     void ErgebnisLeeren();
+    // The chart of torque and power over engine speed; empty for a curve that is not usable.
+    void MotorkurveZeigen(const std::vector<tarvolin::Kurvenpunkt>& punkte);
     void ErgebnisZeigen(const tarvolin::Fahrleistungseingabe& e, const tarvolin::Fahrleistungsergebnis& r);
     void LeistungNachfuehren(int zeile);
     void MomentAusLeistung(int zeile);

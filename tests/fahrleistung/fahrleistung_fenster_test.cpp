@@ -311,6 +311,22 @@ TEST_F(FahrleistungFenster, TheChartShowsEveryGearInTheMainChartsColours) {
     EXPECT_GT(Anzahl(bild, bild.rect(), qRgb(0, 0, 255)), 20);  // the resistance
 }
 
+// Beside it torque (red) and power (blue) over engine speed, from the curve alone; an unusable
+// curve leaves it empty.
+TEST_F(FahrleistungFenster, TheCurveChartShowsTorqueAndPower) {
+    starten();
+    zeigen();
+    tippen(0, 0, "3000");
+    tippen(0, 1, "60");
+    tippen(1, 0, "12000");
+    tippen(1, 1, "50");
+    const QImage& bild = f().PB_Motorkurve->Bild();
+    EXPECT_GT(Anzahl(bild, bild.rect(), qRgb(255, 0, 0)), 100);
+    EXPECT_GT(Anzahl(bild, bild.rect(), qRgb(0, 0, 255)), 100);
+    tippen(1, 1, "viel");
+    EXPECT_EQ(Anzahl(f().PB_Motorkurve->Bild(), f().PB_Motorkurve->Bild().rect(), qRgb(255, 0, 0)), 0);
+}
+
 // On a screen of device pixel ratio 2 (ctest: ui_tests_verhaeltnis2) the chart has twice the pixels.
 class FahrleistungVerhaeltnis2 : public FahrleistungFenster {
 protected:
