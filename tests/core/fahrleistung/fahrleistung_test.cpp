@@ -1,6 +1,7 @@
 // The riding performance from the main window's set-up: ratios as its panels show them, results
 // that are not reached, the top speed's limit, and the gearing hint.
 #include "core/fahrleistung/fahrleistung.h"
+#include "core/fahrleistung/fahrleistungstexte.h"
 
 #include <gtest/gtest.h>
 
@@ -137,6 +138,33 @@ TEST(Fahrleistung, TheRevLimitWithThrustToSpareGetsTheFastestLongerPair) {
     EXPECT_EQ(*r.Hinweis, "Die Übersetzung ist für die Höchstgeschwindigkeit zu kurz. Länger übersetzt mit Ritzel 18 "
                           "und Kettenrad 46: 301 statt 288 km/h (+13 km/h), im 1. Gang an der Drehzahlgrenze (12000 U/min).");
     EXPECT_EQ(r.KettenradFuerGrenze, 46);
+}
+
+// 2 Nm at 1000 U/min rising to 100 Nm from 4000: first gear's slipping clutch gives 2 x 5 x pi =
+// 31,4 N against 250 x 9,81 x 0,015 = 36,8 N of rolling resistance, so the bike cannot pull away,
+// though from a rolling start it reaches its top speed. Slipping at 4000 U/min it gives 1570,8 N.
+TEST(Fahrleistung, ABikeThatCannotPullAwayIsToldToRaiseTheStartEngineSpeed) {
+    Fahrleistungseingabe e = EinGang(100, 40);
+    e.Kurve.Punkte = {{1000, 2}, {4000, 100}, {12000, 100}};
+    e.Gerade = {0, 400};
+    Fahrleistungsergebnis r = FahrleistungBerechnen(e);
+    EXPECT_EQ(r.Hoechst.Gang, 1);
+    EXPECT_FALSE(r.Zeit0bis100);
+    EXPECT_EQ(r.Grund, "Das Motorrad kann nicht anfahren: die Zugkraft im 1. Gang am untersten Punkt der Motorkurve "
+                       "(1000 U/min) liegt unter dem Rollwiderstand. Eine höhere „Startdrehzahl“ lässt die Kupplung dort "
+                       "schleifen, wo der Motor mehr Drehmoment hat.");
+    e.Fahrzeugdaten.Startdrehzahl = 4000;
+    r = FahrleistungBerechnen(e);
+    EXPECT_FALSE(r.Grund) << *r.Grund;
+    EXPECT_TRUE(r.Zeit0bis100);
+}
+
+// Times to the hundredth at any size: five significant digits would show 1116,05 s as "1116,10".
+TEST(Fahrleistung, TimesShowTwoDecimalsAtAnySize) {
+    const std::pair<double, const char*> faelle[] = {
+        {1116.05, "1116,05"}, {4.743, "4,74"}, {36000, "36000,00"}, {0.005, "0,01"}, {99999.994, "99999,99"}};
+    for (const auto& [sekunden, text] : faelle) EXPECT_EQ(Sekundentext(sekunden, ','), text) << sekunden;
+    EXPECT_EQ(Sekundentext(1116.05, '.'), "1116.05");
 }
 
 // 88 Nm: 1382,3 N against 1380,8 N at the limit: the equilibrium sits at the rev limit. Longer
