@@ -21,24 +21,16 @@ done < <(grep -rlE '#include "(app/[^"]*|ui_tform1\.h)"' "$quellen" --include='*
 fensterordner=(app gear storage print chain race tools compare finder fahrleistung strecke)
 registry="app/fenster.cpp"
 # The window a folder belongs to: the main window's parts share one name.
-fenster_von() {
-  case "$1" in
-    app | gear | storage | print) echo hauptfenster ;;
-    fenster | platform) echo "unter den Fenstern" ;;
-    *) echo "$1" ;;
-  esac
-}
-ist_fensterordner() {
-  local o
-  for o in "${fensterordner[@]}"; do [[ "$o" == "$1" ]] && return 0; done
-  return 1
-}
+declare -A fenster_von=([app]=hauptfenster [gear]=hauptfenster [storage]=hauptfenster [print]=hauptfenster
+                        [fenster]=darunter [platform]=darunter)
+for ordner in "${fensterordner[@]}"; do fenster_von[$ordner]="${fenster_von[$ordner]:-$ordner}"; done
 # The folder of each generated form: ui_<name>.h comes from <folder>/<name>.ui.
 declare -A formordner
 for ordner in "${fensterordner[@]}"; do
   for form in "$quellen/$ordner"/*.ui; do
     [[ -e "$form" ]] || continue
-    name=$(basename "$form" .ui)
+    name="${form##*/}"
+    name="${name%.ui}"
     formordner["ui_$name.h"]="$ordner"
   done
 done
@@ -49,15 +41,16 @@ for ordner in "${fensterordner[@]}" fenster platform; do
     relativ="${datei#"$quellen"/}"
     [[ "$relativ" == "$registry" ]] && continue
     while IFS=: read -r zeile text; do
-      ziel=$(sed -E 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"]*)".*/\1/' <<<"$text")
+      [[ "$text" =~ include[[:space:]]*\"([^\"]*)\" ]] || continue
+      ziel="${BASH_REMATCH[1]}"
       if [[ "$ziel" == */* ]]; then
         zielordner="${ziel%%/*}"
-        ist_fensterordner "$zielordner" || continue
+        [[ -n "${fenster_von[$zielordner]:-}" && "${fenster_von[$zielordner]}" != darunter ]] || continue
       else
         zielordner="${formordner[$ziel]:-}"
         [[ -n "$zielordner" ]] || continue
       fi
-      if [[ "$(fenster_von "$zielordner")" != "$(fenster_von "$ordner")" ]]; then
+      if [[ "${fenster_von[$zielordner]}" != "${fenster_von[$ordner]}" ]]; then
         echo "src/$relativ:$zeile: $ordner/ includes $ziel from window folder $zielordner/"
         fehler=1
       fi
