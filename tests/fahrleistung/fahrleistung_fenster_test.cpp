@@ -431,7 +431,7 @@ TEST_F(FahrleistungFenster, ImportRefusesAFileTooLargeAndSummarisesBadLines) {
     desktop.dateiAntworten.push_back(datei("schlecht.csv"));
     QTest::mouseClick(f().B_Importieren, Qt::LeftButton);
     EXPECT_EQ(f().T_Kurve->rowCount(), 2);
-    EXPECT_EQ(f().L_Kurvenmeldung->text(), "Gelesen: Drehzahl (U/min), Drehmoment (Nm), Dezimalpunkt 301 Zeilen "
+    EXPECT_EQ(f().L_Kurvenmeldung->text(), "Gelesen: Drehzahl (U/min), Drehmoment (Nm), ganze Zahlen 301 Zeilen "
                                            "übergangen, erste: Zeile 3: '" + QString(40, 'x') + "…' ist keine Zahl.");
 }
 

@@ -381,8 +381,10 @@ std::variant<GeleseneKurve, std::string> KurveLesen(std::string_view inhalt) {
     if (w.p) ergebnis.Gelesen += std::string(", Leistung (") + kurvenkopf::Name(ep) + ")";
     if (ergebnis.Bezug)
         ergebnis.Gelesen += *ergebnis.Bezug == Messort::Hinterrad ? ", am Hinterrad" : ", an der Kurbelwelle";
+    const bool ganz = !zeugnis.punkt && !zeugnis.komma && !zeugnis.kommaZitiert;
     ergebnis.Gelesen += dezimal == Dezimal::Punkt   ? ", Dezimalpunkt"
                         : dezimal == Dezimal::Komma ? ", Dezimalkomma"
+                        : ganz                      ? ", ganze Zahlen"
                                                     : ", Dezimaltrenner je Zahl";
 
     // The points, and the lines that give none.

@@ -52,10 +52,13 @@ TEST(Motorkurvendiagramm, ScalesNameNmKwAndPsOnTheSameGridLines) {
     MotorkurveZeichnen(c, Kasten(), Flach);
     for (const char* t : {"Nm", "kW", "PS", "U/min", "Drehmoment", "Leistung", "10000", "125", "170", "34"})
         EXPECT_NE(c.TextSuchen(t), nullptr) << t;
-    // 100 Nm, 125 kW and 170 PS stand on the top line, 20 Nm, 25 kW and 34 PS on the first
-    EXPECT_EQ(c.TextSuchen("125")->y1, c.TextSuchen("100")->y1);
-    EXPECT_EQ(c.TextSuchen("170")->y1, c.TextSuchen("125")->y1);
-    EXPECT_EQ(c.TextSuchen("34")->y1, c.TextSuchen("25")->y1);
+    // 125 kW and 170 PS stand on the top line (y 0, the text half a line of 14 above), 20 Nm,
+    // 25 kW and 34 PS on the first (y 240)
+    EXPECT_EQ(c.TextSuchen("125")->y1, -7);
+    EXPECT_EQ(c.TextSuchen("170")->y1, -7);
+    EXPECT_EQ(c.TextSuchen("20")->y1, 233);
+    EXPECT_EQ(c.TextSuchen("25")->y1, 233);
+    EXPECT_EQ(c.TextSuchen("34")->y1, 233);
 }
 
 TEST(Motorkurvendiagramm, EverythingStaysInsideThePaintArea) {

@@ -137,6 +137,9 @@ std::vector<Importfall> Faelle() {
                  {"Die Spalte „Crank Torque (Nm)“ nennt die Kurbelwelle: „gemessen an“ steht auf Kurbelwelle."},
                  "Gelesen: Drehzahl (U/min), Drehmoment (Nm), an der Kurbelwelle, Dezimalpunkt", Messort::Kurbelwelle});
     // Numbers no motorcycle engine gives.
+    // whole numbers only: no decimal separator to tell
+    f.push_back({"ganze_zahlen", "RPM;Torque (Nm)\n6000;48\n9000;55\n", {{6000, 48}, {9000, 55}}, "", {},
+                 "Gelesen: Drehzahl (U/min), Drehmoment (Nm), ganze Zahlen"});
     f.push_back({"drehmoment_1e308", "U/min;Nm\n6000;1e308\n9000;50\n", {},
                  "Zeile 2: ein Drehmoment von „1e308“ Nm gibt kein Motorradmotor (höchstens 2000 Nm).", {}});
     f.push_back({"drehzahl_1e300", "U/min;Nm\n1;40\n1E300;50\n", {},
