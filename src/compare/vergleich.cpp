@@ -87,6 +87,8 @@ TVergleich::TVergleich(Fenster& fenster, QWidget* parent)
     Ereignis(ui->B_Schliessen, &QPushButton::clicked, this, &TVergleich::B_SchliessenClick);
     // Every way of closing (button, title bar, Escape) ends here.
     Ereignis(this, &QDialog::finished, this, &TVergleich::FormClose);
+    // A lap remembered in the settings file is made off the thread; its line arriving counts as a change.
+    Ereignis(&Rundenbereitschaft::Instanz(), &Rundenbereitschaft::Bereit, this, &TVergleich::FahrleistungGeaendert);
     if (fenster_.Haupt) Ereignis(fenster_.Haupt, &Hauptfenster::AufbauGeaendert, this, &TVergleich::HauptfensterGeaendert);
     QTableWidget* f = ui->T_Fahrleistung;
     f->setColumnCount(4);

@@ -94,6 +94,8 @@ TRitzelsuche::TRitzelsuche(Fenster& fenster, QWidget* parent)
     Ereignis(ui->CB_Gerade, &QCheckBox::toggled, this, &TRitzelsuche::CB_GeradeClick);
     Ereignis(ui->CB_Runde, &QCheckBox::toggled, this, &TRitzelsuche::CB_RundeClick);
     Ereignis(&rangfolge_, &QFutureWatcher<std::vector<PaarZeit>>::finished, this, &TRitzelsuche::RangfolgeZeigen);
+    // A lap remembered in the settings file is made off the thread; its line arriving counts as a change.
+    Ereignis(&Rundenbereitschaft::Instanz(), &Rundenbereitschaft::Bereit, this, &TRitzelsuche::RundeGeaendert);
     Ereignis(ui->E_Aenderung, &QLineEdit::textChanged, this, &TRitzelsuche::E_AenderungChange);
     Ereignis(ui->E_Vmax, &QLineEdit::textChanged, this, &TRitzelsuche::E_VmaxChange);
     Ereignis(ui->RB_Aenderung, &QRadioButton::toggled, this, &TRitzelsuche::EingabeChange);
