@@ -78,6 +78,8 @@ void Rundenbereitschaft::Abwarten() {
     ArbeitFertig();
 }
 
+bool Rundenbereitschaft::Beschaeftigt() const { return Speicher().inArbeit.has_value(); }
+
 std::optional<Streckenrunde> Rundendaten(Fenster& fenster) {
     if (fenster.Strecke) return fenster.Strecke->Runde();
     const Rundenwahl wahl = RundenwahlLesen(TMemIniFile(plattform::Programmdatei("fahrleistung.ini")));

@@ -29,6 +29,8 @@ public:
     static Rundenbereitschaft& Instanz();
     // Waits for the line being made and sends Bereit: for tests.
     void Abwarten();
+    // True while a line is being made.
+    bool Beschaeftigt() const;
 
 signals:
     void Bereit();

@@ -44,6 +44,7 @@ void TStrecke::DateiLaden(const QString& datei, int runde, bool melden) {
     const std::string nameText = name.toStdString();
     ladung_.setFuture(QtConcurrent::run([pfad, nameText, abbruch] {
         Ladung l;
+        if (*abbruch) return l;  // stale before it began
         const auto gelesen = dateizugriff::ImportLesen(pfad, RundendateiMax, "„" + nameText + "“");
         if (gelesen.fehler) {
             l.fehler = *gelesen.fehler;
@@ -168,6 +169,7 @@ void TStrecke::Rechnen() {
          neu = !linieGilt, modell, e = wahl_.Einstellungen, ritzel, kettenrad,
          t = plattform::Regional().dezimaltrenner, abbruch] {
             Rechnung r;
+            if (*abbruch) return r;
             const tarvolin::Runde& runde = runden->Runden[index];
             r.neueLinie = neu;
             if (neu) r.linie = RundenlinieBilden(runde, glaettung);

@@ -7,6 +7,7 @@
 #include "compare/vergleich.h"
 #include "fenster/hauptfenster.h"
 #include "finder/ritzelsuche.h"
+#include "strecke/rundendaten.h"
 #include "strecke/strecke.h"
 #include "support/fenster_test.h"
 #include "ui_ritzelsuche.h"
@@ -38,11 +39,14 @@ protected:
         r().E_RitzelBis->setText("17");
         r().E_KettenradVon->setText("40");
         r().E_KettenradBis->setText("45");
+        // the lap remembered in fahrleistung.ini is read off the thread
+        Rundenbereitschaft::Instanz().Abwarten();
     }
     // The lap time the window "Strecke" shows for a pair in the main window.
     QString rundenzeit(int ritzel, int kettenrad) {
         fenster->Haupt->RitzelUebernehmen(ritzel, kettenrad);
         fenster->Strecke->Rechnen();
+        fenster->Strecke->Abwarten();
         return fenster->Strecke->ui->P_Rundenzeit->text();
     }
 };
@@ -96,6 +100,7 @@ TEST_F(StreckeRangfolge, EveryPairOfTheRangeComesFastestLapFirstWithTheWindowsLa
     const int r0 = t.item(0, 0)->text().toInt(), k0 = t.item(0, 1)->text().toInt();
     const int r1 = t.item(17, 0)->text().toInt(), k1 = t.item(17, 1)->text().toInt();
     ui().Strecke1->trigger();
+    fenster->Strecke->Abwarten();
     EXPECT_EQ(rundenzeit(r0, k0), erste);
     EXPECT_EQ(rundenzeit(r1, k1), letzte);
 
@@ -133,11 +138,13 @@ TEST_F(StreckeRangfolge, TheComparisonShowsTheLapTimeOfAAndB) {
     ini(true, true);
     starten();
     ui().Strecke1->trigger();
+    fenster->Strecke->Abwarten();
     const QString a = fenster->Strecke->ui->P_Rundenzeit->text();
     ui().Vergleich1->trigger();
     QTest::mouseClick(fenster->Vergleich->ui->B_AalsB, Qt::LeftButton);
     ui().Edit5->selectAll();
     QTest::keyClicks(ui().Edit5, "30");
+    fenster->Strecke->Abwarten();
     const QString b = fenster->Strecke->ui->P_Rundenzeit->text();
     QTableWidget& t = *fenster->Vergleich->ui->T_Fahrleistung;
     int zeile = -1;
