@@ -10,6 +10,7 @@
 #include "core/strecke/rundenini.h"
 #include "fenster/fenster.h"
 #include "platform/programmordner.h"
+#include "platform/schutz.h"
 #include "platform/systemname.h"
 #include "strecke/strecke.h"
 
@@ -66,7 +67,8 @@ void ArbeitFertig() {
 Rundenbereitschaft& Rundenbereitschaft::Instanz() {
     static Rundenbereitschaft instanz;
     static const bool verbunden = [] {
-        QObject::connect(&Speicher().arbeit, &QFutureWatcherBase::finished, &instanz, [] { ArbeitFertig(); });
+        QObject::connect(&Speicher().arbeit, &QFutureWatcherBase::finished, &instanz,
+                         [] { plattform::Schutz([] { ArbeitFertig(); }); });
         return true;
     }();
     (void)verbunden;

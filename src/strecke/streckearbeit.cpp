@@ -12,6 +12,7 @@
 #include "fenster/fenster.h"
 #include "fenster/hauptfenster.h"
 #include "platform/desktop.h"
+#include "platform/regional.h"
 #include "platform/systemname.h"
 #include "platform/zugaenglichkeit.h"
 #include "strecke/strecke.h"

@@ -86,6 +86,8 @@ struct Feindlich {
     const char* meldung;      // in the message box, or in the line under the results
 };
 
+class StreckeFeindlichNeuer : public FensterTest {};
+
 class StreckeFeindlich : public FensterTest, public ::testing::WithParamInterface<Feindlich> {
 protected:
     Ui::TStrecke& s() { return *fenster->Strecke->ui; }
@@ -176,6 +178,27 @@ INSTANTIATE_TEST_SUITE_P(
             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
         return n;
     });
+
+// A newer file makes the older reading stale: only the newer lap is shown, no word of the older.
+TEST_F(StreckeFeindlichNeuer, ANewerFileCancelsTheOlderWork) {
+    std::ofstream(datei("punkte500000.csv").toStdString(), std::ios::binary) << Punkte500000();
+    QFile ini(datei("fahrleistung.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(Kurve);
+    ini.close();
+    starten();
+    ui().Strecke1->trigger();
+    fenster->Strecke->Abwarten();
+    Ui::TStrecke& s = *fenster->Strecke->ui;
+    desktop.dateiAntworten.push_back(datei("punkte500000.csv"));
+    QTest::mouseClick(s.B_Laden, Qt::LeftButton);
+    desktop.dateiAntworten.push_back(QStringLiteral(TARVOLIN_TEST_DATA "/strecke/fenster_runde.csv"));
+    QTest::mouseClick(s.B_Laden, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !fenster->Strecke->Beschaeftigt(); }, 60000));
+    EXPECT_TRUE(desktop.nimmMeldungen().isEmpty());
+    EXPECT_TRUE(s.L_Datei->text().startsWith("fenster_runde.csv")) << s.L_Datei->text().toStdString();
+    EXPECT_NE(s.P_Rundenzeit->text(), "–");
+}
 
 // Remembered from an earlier session: the finder and the comparison open at once, the line is made
 // off the thread and refused, and asking again does not read the file again.

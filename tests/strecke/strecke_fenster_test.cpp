@@ -53,7 +53,10 @@ protected:
         fenster->Strecke->Abwarten();
     }
     Rundenwahl gespeichert() { return RundenwahlLesen(TMemIniFile(datei("fahrleistung.ini").toStdString())); }
-    static double zahl(const QLabel* l) { return QString(l->text()).replace(',', '.').toDouble(); }
+    // a figure the window doubts carries "≈ " (the lap strays from its recording)
+    static double zahl(const QLabel* l) {
+        return QString(l->text()).remove(QStringLiteral("≈ ")).replace(',', '.').toDouble();
+    }
 };
 
 TEST_F(StreckeFenster, AGoodFileShowsEveryResultUnderItsCaption) {
@@ -178,13 +181,13 @@ TEST_F(StreckeFenster, FollowsTheMainWindowAndAsksForACurve) {
 
     kurve();
     oeffnen();
-    const QString vorher = s().P_Rundenzeit->text();
-    ASSERT_NE(vorher, "–");
+    ASSERT_NE(s().P_Rundenzeit->text(), "–");
+    const double vorher = zahl(s().P_Rundenzeit);
     // A much longer gearing: a slower lap.
     ui().Edit5->selectAll();
     QTest::keyClicks(ui().Edit5, "30");
     fenster->Strecke->Abwarten();
-    EXPECT_GT(zahl(s().P_Rundenzeit), QString(vorher).replace(',', '.').toDouble());
+    EXPECT_GT(zahl(s().P_Rundenzeit), vorher);
     EXPECT_TRUE(s().L_Aufbau->text().contains("Kettenrad 30")) << s().L_Aufbau->text().toStdString();
 }
 
@@ -192,7 +195,7 @@ TEST_F(StreckeFenster, ThePrintedPageCarriesLapResultsAndTable) {
     kurve();
     oeffnen();
     laden("fenster_runde.csv");
-    const QString zeit = s().P_Rundenzeit->text();
+    const QString zeit = s().P_Rundenzeit->text().remove(QStringLiteral("≈ "));
     const QString pdf = datei("strecke.pdf");
     const plattform::Druckerwahl wahl = plattform::PdfDrucker(pdf, 300);
     const QPoint rand = wahl.drucker->pageLayout().paintRectPixels(300).topLeft();

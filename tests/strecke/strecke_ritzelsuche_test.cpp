@@ -47,8 +47,10 @@ protected:
         fenster->Haupt->RitzelUebernehmen(ritzel, kettenrad);
         fenster->Strecke->Rechnen();
         fenster->Strecke->Abwarten();
-        return fenster->Strecke->ui->P_Rundenzeit->text();
+        return panel();
     }
+    // The lap time as the window shows it, without the "≈ " of a lap that strays from its recording.
+    QString panel() { return fenster->Strecke->ui->P_Rundenzeit->text().remove(QStringLiteral("≈ ")); }
 };
 
 struct Angebot {
@@ -139,13 +141,13 @@ TEST_F(StreckeRangfolge, TheComparisonShowsTheLapTimeOfAAndB) {
     starten();
     ui().Strecke1->trigger();
     fenster->Strecke->Abwarten();
-    const QString a = fenster->Strecke->ui->P_Rundenzeit->text();
+    const QString a = panel();
     ui().Vergleich1->trigger();
     QTest::mouseClick(fenster->Vergleich->ui->B_AalsB, Qt::LeftButton);
     ui().Edit5->selectAll();
     QTest::keyClicks(ui().Edit5, "30");
     fenster->Strecke->Abwarten();
-    const QString b = fenster->Strecke->ui->P_Rundenzeit->text();
+    const QString b = panel();
     QTableWidget& t = *fenster->Vergleich->ui->T_Fahrleistung;
     int zeile = -1;
     for (int z = 0; z < t.rowCount(); ++z)

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "core/numeric/tausender.h"
 #include "core/storage/deskriptor.h"
 
 namespace tarvolin::dateizugriff {
@@ -121,23 +122,9 @@ Leseergebnis GanzLesen(const std::filesystem::path& datei, std::size_t hoechsten
     return LesenBis(datei, hoechstens, true);
 }
 
-namespace {
-
-std::string Tausender(std::uintmax_t n) {
-    const std::string ziffern = std::to_string(n);
-    std::string s;
-    for (std::size_t i = 0; i < ziffern.size(); ++i) {
-        if (i > 0 && (ziffern.size() - i) % 3 == 0) s += '.';
-        s += ziffern[i];
-    }
-    return s;
-}
-
-}  // namespace
-
 std::string ZuGrossText(std::uintmax_t bytes, std::size_t hoechstens) {
-    return "Die Datei ist zu groß: " + Tausender(bytes) + " Bytes; gelesen werden höchstens " + Tausender(hoechstens) +
-           " Bytes (" + std::to_string(hoechstens >> 20) + " MiB).";
+    return "Die Datei ist zu groß: " + Tausenderpunkte(bytes) + " Bytes; gelesen werden höchstens " +
+           Tausenderpunkte(hoechstens) + " Bytes (" + std::to_string(hoechstens >> 20) + " MiB).";
 }
 
 Import ImportLesen(const std::filesystem::path& datei, std::size_t hoechstens, const std::string& name) {

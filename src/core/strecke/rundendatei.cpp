@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "core/strecke/rundengrenzen.h"
+#include "core/numeric/tausender.h"
 #include "core/strecke/rundentext.h"
 #include "core/strecke/streckenlinie.h"
 
@@ -124,7 +124,7 @@ private:
 };
 
 std::string ZuVielePunkte() {
-    return "Die Datei hat mehr als " + Tausender(static_cast<double>(RundenpunkteMax)) +
+    return "Die Datei hat mehr als " + Tausenderpunkte(RundenpunkteMax) +
            " Punkte; gelesen werden höchstens so viele (eine Stunde bei 50 Hz).";
 }
 
@@ -375,7 +375,7 @@ std::variant<GeleseneRunden, std::string> RundenLesen(std::string_view inhalt) {
     const std::string_view anfang = Getrimmt(inhalt.substr(0, 4096));
     if (anfang.starts_with("<")) return GpxLesen(inhalt);
     if (static_cast<std::size_t>(std::count(inhalt.begin(), inhalt.end(), '\n')) >= RundenzeilenMax)
-        return "Die Datei hat mehr als " + Tausender(static_cast<double>(RundenzeilenMax)) +
+        return "Die Datei hat mehr als " + Tausenderpunkte(RundenzeilenMax) +
                " Zeilen; gelesen werden höchstens so viele.";
     return TextLesen(Zeilen(inhalt));
 }

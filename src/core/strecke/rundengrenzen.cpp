@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "core/numeric/konvertierung.h"
+#include "core/numeric/tausender.h"
 
 namespace tarvolin {
 
@@ -26,13 +27,8 @@ std::string Prozent(double anteil) { return Tausender(std::abs(anteil) * 100) + 
 
 std::string Tausender(double wert) {
     if (!std::isfinite(wert)) return "∞";
-    const std::string ziffern = std::to_string(std::llround(std::min(std::abs(wert), 9e18)));
-    std::string s = wert < 0 && std::llround(wert) != 0 ? "-" : "";
-    for (std::size_t i = 0; i < ziffern.size(); ++i) {
-        if (i > 0 && (ziffern.size() - i) % 3 == 0) s += '.';
-        s += ziffern[i];
-    }
-    return s;
+    const std::string betrag = Tausenderpunkte(static_cast<std::uintmax_t>(std::llround(std::min(std::abs(wert), 9e18))));
+    return wert < 0 && betrag != "0" ? "-" + betrag : betrag;
 }
 
 double Bodenlaenge(const std::vector<Rundenpunkt>& punkte) {
