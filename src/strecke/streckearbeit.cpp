@@ -37,8 +37,9 @@ bool Aktuell(const std::shared_ptr<std::atomic<bool>>& abbruch) { return abbruch
 
 void TStrecke::DateiLaden(const QString& datei, int runde, bool melden) {
     const QString name = QFileInfo(datei).fileName();
-    ladeauftrag_ = {datei, runde, melden, ladeauftrag_.datei.isEmpty() || !Beschaeftigt() ? ui->L_Hinweis->text()
-                                                                                            : ladeauftrag_.hinweisVorher};
+    // the note to put back should the file be refused: the one before any reading still running
+    const bool liest = ladungAbbruch_ && !*ladungAbbruch_;
+    ladeauftrag_ = {datei, runde, melden, liest ? ladeauftrag_.hinweisVorher : ui->L_Hinweis->text()};
     plattform::Meldezeile(*ui->L_Hinweis, QStringLiteral("„%1“ wird gelesen …").arg(name), false);
     const auto abbruch = NeuerAuftrag(ladungAbbruch_);
     const std::filesystem::path pfad = plattform::Systempfad(datei);
