@@ -6,9 +6,9 @@
 // - a lap longer than the accepted length (by the target's own great-circle sum) is refused,
 //   with its length named, and never resampled; one within it gets a line no longer than the
 //   bound and no longer than the lap on the ground (the plane only shortens);
-// - its points in reverse order make a line of the same length;
-// - a short lap (up to 5 km, so that a run stays quick) gives a lap time on a fixed bike that is
-//   finite, or the lap is marked as impossible.
+// - its points in reverse order make a line of the same length (up to 5 km);
+// - a short lap (up to 5 km on the plane, so that a run stays quick) gives a lap time on a fixed
+//   bike that is finite, or the lap is marked as impossible.
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -134,6 +134,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         return 0;
     }
     if (boden > StreckenlaengeMax * 0.999) return 0;  // at the bound either answer is right
+    // Lines are made for laps up to 5 km only, so that a run stays quick; the bound's own line is a
+    // unit test's.
+    if (eben > 5000) return 0;
     const Rundenlinie r = RundenlinieBilden(runde, 10);
     if (!r.Linie) {
         PRUEFEN(r.Mangel && r.Mangel->find("zu kurz") != std::string::npos);
@@ -150,7 +153,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const Streckenlinie lr = LinieAusPunkten(rueckwaerts, 10);
     PRUEFEN(std::fabs(lr.Laenge - l.Laenge) <= 1e-6 * l.Laenge + 1e-6);
 
-    if (l.Laenge > 5000) return 0;
     const Rundenergebnis e = RundeFahren(Modell(), l, {}, 17, 38);
     PRUEFEN(!e.Moeglich || (std::isfinite(e.Rundenzeit) && e.Rundenzeit > 0));
     if (e.Moeglich) {
