@@ -7,9 +7,8 @@
 
 #include "core/fahrleistung/fahrleistung.h"
 #include "core/strecke/streckentexte.h"
-#include "fahrleistung/fahrleistung.h"
-#include "fahrleistung/fahrleistungsdaten.h"
-#include "fahrleistung/zahltext.h"
+#include "fenster/fahrleistungsdaten.h"
+#include "platform/zahltext.h"
 #include "fenster/fenster.h"
 #include "fenster/hauptfenster.h"
 #include "platform/zugaenglichkeit.h"
@@ -21,7 +20,7 @@
 #include "ui_strecke.h"
 
 using namespace tarvolin;
-using namespace tarvolin::fahrleistungsfenster;
+using namespace tarvolin::plattform;
 
 namespace {
 
@@ -112,9 +111,8 @@ void TStrecke::FahrleistungGeaendert() {
 }
 
 void TStrecke::FahrleistungVerbinden() {
-    if (fahrleistungVerbunden_ || !fenster_.Fahrleistung) return;
-    plattform::Ereignis(fenster_.Fahrleistung.get(), &TFahrleistung::EinstellungenGelesen, this,
-                        &TStrecke::FahrleistungGeaendert);
+    if (fahrleistungVerbunden_) return;
+    plattform::Ereignis(&fenster_.Fahrdaten, &Fahrleistungsdaten::Geaendert, this, &TStrecke::FahrleistungGeaendert);
     fahrleistungVerbunden_ = true;
 }
 

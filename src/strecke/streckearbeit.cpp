@@ -7,8 +7,7 @@
 #include "core/fahrleistung/fahrleistung.h"
 #include "core/storage/dateizugriff.h"
 #include "core/strecke/streckentexte.h"
-#include "fahrleistung/fahrleistung.h"
-#include "fahrleistung/fahrleistungsdaten.h"
+#include "fenster/fahrleistungsdaten.h"
 #include "fenster/fenster.h"
 #include "fenster/hauptfenster.h"
 #include "platform/desktop.h"
@@ -106,7 +105,7 @@ void TStrecke::Melden() {
     const Gemeldet jetzt{linie_ ? linieNummer_ : 0, wahl_.Einstellungen, felderGueltig_};
     if (!gemeldet_ || !(*gemeldet_ == jetzt)) {
         gemeldet_ = jetzt;
-        emit RundeGeaendert();
+        fenster_.Runde.Setzen(Runde());
     }
 }
 
@@ -135,7 +134,7 @@ void TStrecke::Rechnen() {
     int ritzel = 0, kettenrad = 0;
     if (feldfehler) {
         mangel = QString();
-    } else if (const auto daten = Fahrleistungsdaten(fenster_); !daten) {
+    } else if (const auto daten = fenster_.Fahrdaten.Wert(); !daten) {
         mangel = QStringLiteral("Erst im Fenster „Fahrleistung“ eine Drehmomentkurve eingeben.");
     } else if (!fenster_.Haupt) {
         mangel = QStringLiteral("Kein Hauptfenster.");

@@ -17,7 +17,7 @@
 
 #include "compare/vergleich.h"
 #include "finder/ritzelsuche.h"
-#include "strecke/rundendaten.h"
+#include "fenster/rundendaten.h"
 #include "strecke/strecke.h"
 #include "support/fenster_test.h"
 #include "ui_ritzelsuche.h"
@@ -210,10 +210,10 @@ TEST_P(StreckeFeindlich, TheFinderAndComparisonOpenedWithSuchALapRememberedStayR
     starten();
     ui().Ritzelsuche1->trigger();
     ui().Vergleich1->trigger();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !Rundenbereitschaft::Instanz().Beschaeftigt(); }, 60000));
-    const bool berechnet = Rundendaten(*fenster).has_value();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !fenster->Runde.Beschaeftigt(); }, 60000));
+    const bool berechnet = fenster->Runde.Wert().has_value();
     if (std::string(f.name) != "breite_null.csv") EXPECT_FALSE(berechnet);
-    EXPECT_FALSE(Rundenbereitschaft::Instanz().Beschaeftigt()) << "the refusal is remembered";
+    EXPECT_FALSE(fenster->Runde.Beschaeftigt()) << "the refusal is remembered";
     EXPECT_EQ(fenster->Ritzelsuche->ui->CB_Runde->isEnabled(), berechnet);
 }
 

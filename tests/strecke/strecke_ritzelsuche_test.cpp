@@ -7,7 +7,7 @@
 #include "compare/vergleich.h"
 #include "fenster/hauptfenster.h"
 #include "finder/ritzelsuche.h"
-#include "strecke/rundendaten.h"
+#include "fenster/rundendaten.h"
 #include "strecke/strecke.h"
 #include "support/fenster_test.h"
 #include "ui_ritzelsuche.h"
@@ -40,7 +40,7 @@ protected:
         r().E_KettenradVon->setText("40");
         r().E_KettenradBis->setText("45");
         // the lap remembered in fahrleistung.ini is read off the thread
-        Rundenbereitschaft::Instanz().Abwarten();
+        fenster->Runde.Abwarten();
     }
     // The lap time the window "Strecke" shows for a pair in the main window.
     QString rundenzeit(int ritzel, int kettenrad) {
