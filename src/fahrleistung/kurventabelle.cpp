@@ -200,18 +200,9 @@ void TFahrleistung::B_ImportierenClick() {
     if (!gewaehlt) return;
     const std::filesystem::path pfad(gewaehlt->toStdString());
     const QString name = QFileInfo(*gewaehlt).fileName();
-    // One byte past the limit tells a file that is too large: it is refused, never cut.
-    const auto gelesen = dateizugriff::Lesen(pfad, KurvendateiHoechstens + 1);
-    if (gelesen.oeffnungsfehler || gelesen.lesefehler) {
-        plattform::desktop().Meldung(QStringLiteral("%1 kann nicht gelesen werden: %2")
-                                         .arg(name, QString::fromStdString(dateizugriff::Fehlertext(gelesen.oeffnungsfehler))));
-        return;
-    }
-    if (gelesen.bytes.size() > KurvendateiHoechstens) {
-        std::error_code ec;
-        const std::uintmax_t groesse = std::filesystem::file_size(pfad, ec);
-        plattform::desktop().Meldung(name + QStringLiteral(": ") +
-                                     QString::fromStdString(ZuGrossMeldung(ec ? gelesen.bytes.size() : groesse)));
+    const auto gelesen = dateizugriff::ImportLesen(pfad, KurvendateiHoechstens, name.toStdString());
+    if (gelesen.fehler) {
+        plattform::desktop().Meldung(QString::fromStdString(*gelesen.fehler));
         return;
     }
     const auto kurve = tarvolin::KurveLesen(gelesen.bytes);

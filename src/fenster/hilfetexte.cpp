@@ -150,6 +150,12 @@ const Hilfetext& Streckenhilfe() {
          "Datenloggers oder einer Handy-App (Spalten Zeit, Breite, Länge, wahlweise Tempo und Runde) oder aus einer "
          "GPX-Datei, etwa einer in einem Kartenprogramm gezeichneten Linie. Enthält die Datei mehrere Runden, steht "
          "die schnellste vollständige zur Wahl vor."},
+        {"Grenzen: gerechnet werden Runden bis 100 km (die längste Rennstrecke misst etwa 61 km); eine Datei "
+         "hat höchstens 200.000 Punkte, 1.000.000 Zeilen und 64 MiB. Eine längere Runde wird mit ihrer Länge "
+         "abgelehnt, meist verrät sie einen Ausreißer der GPS-Position. Weicht die Streckenlänge oder die "
+         "berechnete Rundenzeit um mehr als 20 % von der Aufzeichnung ab, steht statt des Hinweises eine "
+         "Warnung mit der wahrscheinlichen Ursache, die Zahlen mit „≈“. Datei und Rechnung laufen neben dem "
+         "Fenster; es bleibt bedienbar."},
         {""},
         {"Das Modell:", true},
         {"1. Die Positionen werden auf die Ebene umgerechnet, die die Erde im ersten Punkt der Runde berührt, mit "

@@ -58,6 +58,8 @@ TStrecke::TStrecke(Fenster& fenster, QWidget* parent)
     Ereignis(ui->B_Schliessen, &QPushButton::clicked, this, &TStrecke::B_SchliessenClick);
     // Every way of closing (button, title bar, Escape) ends here.
     Ereignis(this, &QDialog::finished, this, &TStrecke::FormClose);
+    Ereignis(&ladung_, &QFutureWatcher<Ladung>::finished, this, &TStrecke::LadungFertig);
+    Ereignis(&rechnung_, &QFutureWatcher<Rechnung>::finished, this, &TStrecke::RechnungFertig);
     if (fenster_.Haupt)
         Ereignis(fenster_.Haupt, &Hauptfenster::AufbauGeaendert, this, &TStrecke::HauptfensterGeaendert);
     plattform::Rollbar(*this);
@@ -66,6 +68,9 @@ TStrecke::TStrecke(Fenster& fenster, QWidget* parent)
 }
 
 TStrecke::~TStrecke() {
+    // Work still running is stale: it ends at its next step, its result unseen.
+    for (const auto& abbruch : {ladungAbbruch_, rechnungAbbruch_})
+        if (abbruch) *abbruch = true;
     // Closing the program with the window open keeps its values as closing the window does.
     if (isVisible()) {
         try {
@@ -123,47 +128,7 @@ void TStrecke::B_LadenClick() {
          .filterMuster = QStringLiteral("*.csv *.txt *.gpx"),
          .standardEndung = {}});
     if (!datei) return;
-    if (DateiLaden(*datei, 0, true)) SaveIni();
-}
-
-bool TStrecke::DateiLaden(const QString& datei, int runde, bool melden) {
-    const QString name = QFileInfo(datei).fileName();
-    const auto fehler = [&](const QString& text) {
-        if (melden) plattform::desktop().Meldung(text);
-        return false;
-    };
-    QFile f(datei);
-    if (!f.open(QIODevice::ReadOnly))
-        return fehler(QStringLiteral("Die Datei „%1“ kann nicht gelesen werden: %2").arg(datei, f.errorString()));
-    const QByteArray inhalt = f.readAll();
-    auto gelesen = RundenLesen(std::string_view(inhalt.constData(), static_cast<std::size_t>(inhalt.size())));
-    if (const auto* grund = std::get_if<std::string>(&gelesen))
-        return fehler(QStringLiteral("Die Runde in „%1“ kann nicht gelesen werden: %2").arg(name, Text(*grund)));
-    GeleseneRunden& neu = std::get<GeleseneRunden>(gelesen);
-    if (neu.Runden.empty()) return fehler(QStringLiteral("„%1“ enthält keine Runde.").arg(name));
-
-    runden_ = std::move(neu);
-    gewaehlt_ = std::min(runden_->Vorauswahl, runden_->Runden.size() - 1);
-    for (std::size_t i = 0; i < runden_->Runden.size(); ++i)
-        if (runde > 0 && runden_->Runden[i].Nummer == runde) gewaehlt_ = i;
-    wahl_.Datei = datei.toStdString();
-    wahl_.Runde = runden_->Runden[gewaehlt_].Nummer;
-
-    const char t = plattform::Regional().dezimaltrenner;
-    {
-        const QSignalBlocker still(ui->CB_Runde);
-        ui->CB_Runde->clear();
-        for (const tarvolin::Runde& r : runden_->Runden) ui->CB_Runde->addItem(Text(Rundenauswahl(r, t)));
-        ui->CB_Runde->setCurrentIndex(static_cast<int>(gewaehlt_));
-        ui->CB_Runde->setEnabled(runden_->Runden.size() > 1);
-    }
-    QString zeile = name;
-    for (const std::string& h : runden_->Hinweise) zeile += QStringLiteral("\n") + Text(h);
-    Meldezeile(*ui->L_Datei, zeile, false);
-    ui->L_Datei->setToolTip(datei);
-    linie_.reset();
-    Rechnen();
-    return true;
+    DateiLaden(*datei, 0, true);
 }
 
 void TStrecke::CB_RundeChange() {
@@ -172,6 +137,8 @@ void TStrecke::CB_RundeChange() {
     gewaehlt_ = static_cast<std::size_t>(i);
     wahl_.Runde = runden_->Runden[gewaehlt_].Nummer;
     linie_.reset();
+    linienMangel_.reset();
+    linieGlaettung_ = -1;
     Rechnen();
 }
 
@@ -209,81 +176,6 @@ std::optional<std::string> TStrecke::FelderLesen(Rundeneinstellungen& e) {
     return erster;
 }
 
-void TStrecke::LinieBilden() {
-    if (!runden_) return;
-    if (linie_ && linieGlaettung_ == wahl_.Einstellungen.Glaettung) return;
-    const tarvolin::Runde& r = runden_->Runden[gewaehlt_];
-    linie_ = std::make_shared<const Streckenlinie>(LinieAusPunkten(AufEbene(r.Punkte), wahl_.Einstellungen.Glaettung));
-    linieGlaettung_ = wahl_.Einstellungen.Glaettung;
-    ++linieNummer_;
-    aufgezeichnet_ = AufgezeichnetesTempo(r, *linie_);
-}
-
-void TStrecke::Rechnen() {
-    if (fuellen_) return;
-    ergebnis_.reset();
-    FahrleistungVerbinden();
-
-    Rundeneinstellungen e = wahl_.Einstellungen;
-    const std::optional<std::string> feldfehler = FelderLesen(e);
-    Meldezeile(*ui->L_Feldmeldung, feldfehler ? Text(*feldfehler) : QString(), true);
-    felderGueltig_ = !feldfehler;
-    // Each usable field is kept for the settings file even while another is not.
-    wahl_.Einstellungen = e;
-    LinieBilden();
-    // Other windows hear only of a new lap or new fields, not of each recomputation.
-    const Gemeldet jetzt{linie_ ? linieNummer_ : 0, wahl_.Einstellungen, felderGueltig_};
-    if (!gemeldet_ || !(*gemeldet_ == jetzt)) {
-        gemeldet_ = jetzt;
-        fenster_.Runde.Setzen(Runde());
-    }
-
-    std::optional<QString> mangel;
-    Fahrleistungseingabe eingabe;
-    if (!runden_) {
-        mangel = QStringLiteral("Erst eine Runde laden.");
-    } else if (feldfehler) {
-        mangel = QString();
-    } else if (!linie_ || linie_->Punkte.empty()) {
-        mangel = QStringLiteral("Die Runde ist zu kurz für eine Rechnung.");
-    } else if (const auto daten = fenster_.Fahrdaten.Wert(); !daten) {
-        mangel = QStringLiteral("Erst im Fenster „Fahrleistung“ eine Drehmomentkurve eingeben.");
-    } else if (!fenster_.Haupt) {
-        mangel = QStringLiteral("Kein Hauptfenster.");
-    } else {
-        eingabe = Fahrleistungsbasis(*daten);
-        const Aufbau a = fenster_.Haupt->AktuellerAufbau();
-        const auto antrieb = AntriebAusAufbau(a);
-        if (const auto* fehler = std::get_if<std::string>(&antrieb)) {
-            mangel = Text(*fehler);
-        } else {
-            eingabe.Getriebe = std::get<Antrieb>(antrieb);
-            eingabe.Ritzel = static_cast<int>(a.Ritzel.Wert.value_or(0));
-            eingabe.Kettenrad = static_cast<int>(a.Kettenrad.Wert.value_or(0));
-            Meldezeile(*ui->L_Aufbau,
-                       QStringLiteral("Aufbau%1: Ritzel %2, Kettenrad %3, roter Bereich ab %4 U/min")
-                           .arg(a.Titel.empty() ? QString() : QStringLiteral(" „") + Text(a.Titel) + QStringLiteral("“"))
-                           .arg(Text(a.Ritzel.Text), Text(a.Kettenrad.Text),
-                                eingabe.Getriebe.RoterBereich ? Text(a.RoterBereich.Text) : QStringLiteral("–")),
-                       false);
-            if (const auto m = EingabeMangel(eingabe)) mangel = Text(*m);
-        }
-    }
-    if (mangel) {
-        if (!mangel->isEmpty()) Meldezeile(*ui->L_Aufbau, *mangel, true);
-        ErgebnisLeeren();
-        return;
-    }
-    Rundenergebnis r = RundeFahren(ModellAus(eingabe), *linie_, wahl_.Einstellungen, eingabe.Ritzel, eingabe.Kettenrad);
-    if (!r.Moeglich) {
-        ErgebnisLeeren();
-        Meldezeile(*ui->L_Hinweis, QStringLiteral("Mit dieser Übersetzung kommt das Motorrad nicht um die Runde."), true);
-        return;
-    }
-    ergebnis_ = std::move(r);
-    ErgebnisZeigen(*ergebnis_);
-}
-
 void TStrecke::ErgebnisLeeren() {
     for (QLabel* p : {ui->P_Rundenzeit, ui->P_Aufgezeichnet, ui->P_Laenge, ui->P_Hoechst})
         ErgebnisSetzen(*p, QString::fromUtf8(NichtErreicht));
@@ -293,11 +185,15 @@ void TStrecke::ErgebnisLeeren() {
     ui->PB_Karte->Loeschen();
 }
 
-void TStrecke::ErgebnisZeigen(const Rundenergebnis& r) {
+void TStrecke::ErgebnisZeigen(const Rundenergebnis& r, const std::optional<std::string>& warnung) {
     const char t = plattform::Regional().dezimaltrenner;
     QLabel* panels[] = {ui->P_Rundenzeit, ui->P_Aufgezeichnet, ui->P_Laenge, ui->P_Hoechst};
     const auto zeilen = Rundenzeilen(r, runden_->Runden[gewaehlt_].AufgezeichneteZeit, t);
-    for (std::size_t i = 0; i < zeilen.size(); ++i) ErgebnisSetzen(*panels[i], Text(zeilen[i].Wert));
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        // a lap far from its recording gives its model figures as doubtful, not as confident ones
+        const bool zweifel = warnung && (panels[i] == ui->P_Rundenzeit || panels[i] == ui->P_Laenge);
+        ErgebnisSetzen(*panels[i], (zweifel ? QStringLiteral("≈ ") : QString()) + Text(zeilen[i].Wert));
+    }
 
     QTableWidget* tabelle = ui->T_Abschnitte;
     const auto abschnitte = Abschnittszeilen(r);
@@ -311,7 +207,8 @@ void TStrecke::ErgebnisZeigen(const Rundenergebnis& r) {
             tabelle->setItem(z, s, zelle);
         }
     }
-    Meldezeile(*ui->L_Hinweis, r.Hinweis ? Text(*r.Hinweis) : QString(), false);
+    if (warnung) Meldezeile(*ui->L_Hinweis, Text(*warnung), true);
+    else Meldezeile(*ui->L_Hinweis, r.Hinweis ? Text(*r.Hinweis) : QString(), false);
 
     const QSize d = ui->PB_Diagramm->size();
     ui->PB_Diagramm->Loeschen();

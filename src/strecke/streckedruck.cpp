@@ -15,7 +15,9 @@
 using namespace tarvolin;
 
 void TStrecke::B_DruckenClick() {
+    // The page shows the newest fields: their computation is waited for (a bounded lap, moments).
     Rechnen();
+    Abwarten();
     if (!ergebnis_ || !linie_ || !runden_) {
         plattform::desktop().Meldung(
             QStringLiteral("Es gibt nichts zu drucken: erst eine Runde laden und im Fenster „Fahrleistung“ eine "

@@ -7,6 +7,7 @@
 
 #include "core/fahrleistung/kurvenkopf.h"
 #include "core/fahrleistung/kurventext.h"
+#include "core/storage/dateizugriff.h"
 
 namespace tarvolin {
 
@@ -25,16 +26,6 @@ constexpr double MotorMomentHoechstens = 2000;     // Nm
 constexpr double MotorLeistungHoechstens = 1000;   // kW
 
 std::string Zeilenname(std::size_t index) { return "Zeile " + std::to_string(index + 1); }
-
-std::string Tausender(std::uintmax_t n) {
-    const std::string ziffern = std::to_string(n);
-    std::string s;
-    for (std::size_t i = 0; i < ziffern.size(); ++i) {
-        if (i > 0 && (ziffern.size() - i) % 3 == 0) s += '.';
-        s += ziffern[i];
-    }
-    return s;
-}
 
 bool Leer(std::string_view z) { return z.find_first_not_of(" \t") == std::string_view::npos; }
 
@@ -181,10 +172,7 @@ std::string Drehzahltext(double n) {
 
 }  // namespace
 
-std::string ZuGrossMeldung(std::uintmax_t bytes) {
-    return "Die Datei ist zu groß: " + Tausender(bytes) + " Bytes; gelesen werden höchstens " +
-           Tausender(KurvendateiHoechstens) + " Bytes (" + std::to_string(KurvendateiHoechstens >> 20) + " MiB).";
-}
+std::string ZuGrossMeldung(std::uintmax_t bytes) { return dateizugriff::ZuGrossText(bytes, KurvendateiHoechstens); }
 
 std::variant<GeleseneKurve, std::string> KurveLesen(std::string_view inhalt) {
     if (inhalt.size() > KurvendateiHoechstens) return ZuGrossMeldung(inhalt.size());

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/numeric/tausender.h"
 #include "core/strecke/rundentext.h"
 #include "core/strecke/streckenlinie.h"
 
@@ -121,6 +122,11 @@ private:
     std::optional<std::string> ersteSchlechte_;
     std::vector<std::string> genannt_;
 };
+
+std::string ZuVielePunkte() {
+    return "Die Datei hat mehr als " + Tausenderpunkte(RundenpunkteMax) +
+           " Punkte; gelesen werden höchstens so viele (eine Stunde bei 50 Hz).";
+}
 
 double Abstand(const Rundenpunkt& a, const Rundenpunkt& b) {
     const std::vector<Ebenenpunkt> e = AufEbene({a, b});
@@ -264,7 +270,7 @@ std::variant<GeleseneRunden, std::string> TextLesen(const std::vector<std::strin
             sammler.OhneFix();
             continue;
         }
-        ++gute;
+        if (++gute > RundenpunkteMax) return ZuVielePunkte();
         if (gruppen.empty() || gruppen.back().runde != runde) gruppen.push_back({runde, {}});
         gruppen.back().punkte.push_back(p.punkt);
     }
@@ -348,7 +354,7 @@ std::variant<GeleseneRunden, std::string> GpxLesen(std::string_view inhalt) {
             sammler.OhneFix();
             continue;
         }
-        ++gute;
+        if (++gute > RundenpunkteMax) return ZuVielePunkte();
         if (neueGruppe || gruppen.empty()) {
             gruppen.push_back({static_cast<double>(gruppen.size() + 1), {}});
             neueGruppe = false;
@@ -368,6 +374,9 @@ std::variant<GeleseneRunden, std::string> RundenLesen(std::string_view inhalt) {
     if (inhalt.starts_with("\xEF\xBB\xBF")) inhalt.remove_prefix(3);
     const std::string_view anfang = Getrimmt(inhalt.substr(0, 4096));
     if (anfang.starts_with("<")) return GpxLesen(inhalt);
+    if (static_cast<std::size_t>(std::count(inhalt.begin(), inhalt.end(), '\n')) >= RundenzeilenMax)
+        return "Die Datei hat mehr als " + Tausenderpunkte(RundenzeilenMax) +
+               " Zeilen; gelesen werden höchstens so viele.";
     return TextLesen(Zeilen(inhalt));
 }
 

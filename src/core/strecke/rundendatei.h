@@ -36,6 +36,10 @@ struct GeleseneRunden {
 
 inline constexpr int RundenpunkteMin = 10;
 inline constexpr std::size_t RundendateiMax = 64u << 20;  // bytes; a larger file is refused unread
+// Points of a whole file (an hour's session at 50 Hz); a file with more is refused, its lines read
+// no further. Together with the bytes it bounds the reader's memory.
+inline constexpr std::size_t RundenpunkteMax = 200000;
+inline constexpr std::size_t RundenzeilenMax = 1000000;  // lines of a text file, blank or not
 
 // CSV/text (comma, semicolon or tab; decimal point or comma; metadata lines above the header
 // skipped; header names matched case-insensitively with their synonyms) or GPX (trkpt lat/lon,
@@ -51,7 +55,8 @@ inline constexpr std::size_t RundendateiMax = 64u << 20;  // bytes; a larger fil
 // out-lap and in-lap; any lap whose end lies more than 50 m (and 5 % of its length) from its
 // start is incomplete too. The recorded lap time runs from its first point to the next lap's
 // first point, for the file's last lap to its last point plus one mean step; a lap with a point
-// without time has none. Messages quote at most 40 characters of the file ("…" after a cut).
+// without time has none. More than RundenpunkteMax points or RundenzeilenMax lines are refused with
+// the bound named. Messages quote at most 40 characters of the file ("…" after a cut).
 std::variant<GeleseneRunden, std::string> RundenLesen(std::string_view inhalt);
 
 }  // namespace tarvolin
