@@ -1,5 +1,6 @@
-// The lap time on a rider's track: one 5 km lap for one gearing, the line it needs, and the
-// finder's 279 default pairs ranked by lap time.
+// The lap time on a rider's track: one 5 km lap for one gearing, the line it needs, the finder's
+// 279 default pairs ranked by lap time, the fit of the model to a recorded 5 km lap and one lap
+// with the fitted values.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -7,6 +8,7 @@
 
 #include "core/fahrleistung/fahrleistung.h"
 #include "support/sechshunderter.h"
+#include "core/strecke/anpassung.h"
 #include "core/strecke/rundenzeit.h"
 
 namespace {
@@ -67,5 +69,65 @@ void BM_RundenRangfolge279Paare(benchmark::State& state) {
     state.counters["Zeit_s"] = plaetze.front().Zeit.value_or(-1);
 }
 BENCHMARK(BM_RundenRangfolge279Paare)->Unit(benchmark::kMillisecond);
+
+// The 5 km lap as a logger would record it (the 1000 points with time and speed): ridden by the
+// model itself at 42 degrees, 0,8 g and 90 % of the thrust.
+Runde FuenfKilometerAufgezeichnet(const Fahrmodell& m) {
+    const auto eben = FuenfKilometer();
+    const Streckenlinie l = LinieAusPunkten(eben, 10);
+    Fahrweise w;
+    w.Vortrieb = 0.9;
+    const Rundenergebnis r = RundeFahren(m, l, {42, 0.8, 10}, 0, 0, w);
+    std::vector<double> zeit(r.Schrittzeit.size() + 1, 0);
+    for (std::size_t i = 0; i < r.Schrittzeit.size(); ++i) zeit[i + 1] = zeit[i] + r.Schrittzeit[i];
+    const std::vector<double> weg = PunkteAufLinie(eben, l);
+    Runde runde;
+    for (std::size_t i = 0; i < eben.size(); ++i) {
+        const auto k = std::min(static_cast<std::size_t>(weg[i]), r.Tempo.size() - 1);
+        Rundenpunkt p;
+        p.Breite = 48 + eben[i].Nord / 111200;
+        p.Laenge = 11 + eben[i].Ost / (111200 * std::cos(48 * std::numbers::pi / 180));
+        p.Zeit = zeit[k];
+        p.Tempo = r.Tempo[k];
+        runde.Punkte.push_back(p);
+    }
+    runde.AufgezeichneteZeit = r.Rundenzeit;
+    return runde;
+}
+
+// The fit on the line the window already holds.
+void BM_AnpassungFuenfKilometer(benchmark::State& state) {
+    const Fahrmodell m = ModellAus(Sechshunderter());
+    const Runde runde = FuenfKilometerAufgezeichnet(m);
+    const Streckenlinie l = LinieAusPunkten(AufEbene(runde.Punkte), 10);
+    for (auto _ : state) {
+        auto a = Anpassen(runde, l, m, {});
+        benchmark::DoNotOptimize(a);
+    }
+    const auto a = Anpassen(runde, l, m, {});
+    if (const auto* gut = std::get_if<Anpassung>(&a)) {
+        state.counters["Kurven"] = static_cast<double>(gut->Kurven.size());
+        state.counters["Vortrieb"] = gut->Vortrieb;
+        state.counters["Bremsung_g"] = gut->Bremsverzoegerung.value_or(0);
+        state.counters["Rundenzeit_s"] = gut->Ergebnis.Rundenzeit;
+        state.counters["Aufgezeichnet_s"] = runde.AufgezeichneteZeit.value_or(0);
+    }
+}
+BENCHMARK(BM_AnpassungFuenfKilometer)->Unit(benchmark::kMillisecond);
+
+void BM_RundeFuenfKilometerAngepasst(benchmark::State& state) {
+    const Fahrleistungseingabe e = Sechshunderter();
+    const Fahrmodell m = ModellAus(e);
+    const Runde runde = FuenfKilometerAufgezeichnet(m);
+    const Streckenlinie l = LinieAusPunkten(AufEbene(runde.Punkte), 10);
+    const auto a = Anpassen(runde, l, m, {});
+    const Fahrweise w = std::get_if<Anpassung>(&a) ? std::get<Anpassung>(a).Fahrer : Fahrweise{};
+    for (auto _ : state) {
+        Rundenergebnis r = RundeFahren(m, l, {}, e.Ritzel, e.Kettenrad, w);
+        benchmark::DoNotOptimize(r);
+    }
+    state.counters["Rundenzeit_s"] = RundeFahren(m, l, {}, e.Ritzel, e.Kettenrad, w).Rundenzeit;
+}
+BENCHMARK(BM_RundeFuenfKilometerAngepasst)->Unit(benchmark::kMillisecond);
 
 }  // namespace

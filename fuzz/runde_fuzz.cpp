@@ -2,7 +2,8 @@
 // or laps of at least the least number of points, every position within +-90 / +-180 degrees,
 // times and speeds finite, the preselected lap among them and the notes few and short; a lap of
 // a track's size then gives a line and a lap time on a fixed bike that are finite (or the lap is
-// marked as impossible).
+// marked as impossible); the model fitted to such a lap gives finite values or a message, and the
+// engine-speed channel finite ratios.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +11,8 @@
 #include <string_view>
 
 #include "core/fahrleistung/fahrleistung.h"
+#include "core/strecke/anpassung.h"
+#include "core/strecke/drehzahlkanal.h"
 #include "core/strecke/rundendatei.h"
 #include "core/strecke/rundenzeit.h"
 #include "pruefung.h"
@@ -55,6 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
             PRUEFEN(std::abs(p.Breite) <= 90 && std::abs(p.Laenge) <= 180);
             PRUEFEN(!p.Zeit || std::isfinite(*p.Zeit));
             PRUEFEN(!p.Tempo || (std::isfinite(*p.Tempo) && *p.Tempo >= 0));
+            PRUEFEN(!p.Drehzahl || (std::isfinite(*p.Drehzahl) && *p.Drehzahl >= 0));
+            PRUEFEN(!p.Gang || (*p.Gang >= 1 && *p.Gang <= 9));
         }
     }
 
@@ -79,5 +84,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         for (const double v : r.Tempo) PRUEFEN(std::isfinite(v) && v >= 0);
         PRUEFEN(!r.Kurven.empty() || !r.Geraden.empty());
     }
+    const Runde& runde = g.Runden[g.Vorauswahl];
+    const auto a = Anpassen(runde, l, Modell(), {});
+    if (const auto* fehler = std::get_if<std::string>(&a)) {
+        PRUEFEN(!fehler->empty() && fuzz::GueltigesUtf8(*fehler));
+    } else {
+        const Anpassung& an = std::get<Anpassung>(a);
+        PRUEFEN(an.Vortrieb >= VortriebMin && an.Vortrieb <= VortriebMax);
+        PRUEFEN(std::isfinite(an.Abweichung) && std::isfinite(an.Ergebnis.Rundenzeit));
+        for (const Kurvenanpassung& k : an.Kurven)
+            PRUEFEN(std::isfinite(k.Schraeglage) && (!k.Bremsverzoegerung || std::isfinite(*k.Bremsverzoegerung)));
+    }
+    Antrieb antrieb;
+    antrieb.Umfang = 1916;
+    antrieb.GesUebers = {10.982, 7.938, 6.169, 5.059, 4.483, 4.113};
+    if (const auto kanal = DrehzahlAuswerten(runde, antrieb, ','))
+        for (const GangImKanal& k : kanal->Gaenge) PRUEFEN(std::isfinite(k.Gesehen) && k.Punkte > 0);
     return 0;
 }
