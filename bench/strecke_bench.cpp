@@ -95,39 +95,56 @@ Runde FuenfKilometerAufgezeichnet(const Fahrmodell& m) {
     return runde;
 }
 
+// The recorded 5 km lap, its line and the fit on the 600's gearing.
+struct Angepasst {
+    Fahrleistungseingabe eingabe = Sechshunderter();
+    Fahrmodell modell = ModellAus(eingabe);
+    Runde runde = FuenfKilometerAufgezeichnet(modell);
+    Streckenlinie linie = LinieAusPunkten(AufEbene(runde.Punkte), 10);
+    std::variant<Anpassung, std::string> anpassung = Anpassen(runde, linie, modell, {});
+    Fahrweise Fahrer() const {
+        return std::get_if<Anpassung>(&anpassung) ? std::get<Anpassung>(anpassung).Fahrer : Fahrweise{};
+    }
+};
+
 // The fit on the line the window already holds.
 void BM_AnpassungFuenfKilometer(benchmark::State& state) {
-    const Fahrmodell m = ModellAus(Sechshunderter());
-    const Runde runde = FuenfKilometerAufgezeichnet(m);
-    const Streckenlinie l = LinieAusPunkten(AufEbene(runde.Punkte), 10);
+    const Angepasst f;
     for (auto _ : state) {
-        auto a = Anpassen(runde, l, m, {});
+        auto a = Anpassen(f.runde, f.linie, f.modell, {});
         benchmark::DoNotOptimize(a);
     }
-    const auto a = Anpassen(runde, l, m, {});
-    if (const auto* gut = std::get_if<Anpassung>(&a)) {
+    if (const auto* gut = std::get_if<Anpassung>(&f.anpassung)) {
         state.counters["Kurven"] = static_cast<double>(gut->Kurven.size());
         state.counters["Vortrieb"] = gut->Vortrieb;
         state.counters["Bremsung_g"] = gut->Bremsverzoegerung.value_or(0);
         state.counters["Rundenzeit_s"] = gut->Ergebnis.Rundenzeit;
-        state.counters["Aufgezeichnet_s"] = runde.AufgezeichneteZeit.value_or(0);
+        state.counters["Aufgezeichnet_s"] = f.runde.AufgezeichneteZeit.value_or(0);
     }
 }
 BENCHMARK(BM_AnpassungFuenfKilometer)->Unit(benchmark::kMillisecond);
 
 void BM_RundeFuenfKilometerAngepasst(benchmark::State& state) {
-    const Fahrleistungseingabe e = Sechshunderter();
-    const Fahrmodell m = ModellAus(e);
-    const Runde runde = FuenfKilometerAufgezeichnet(m);
-    const Streckenlinie l = LinieAusPunkten(AufEbene(runde.Punkte), 10);
-    const auto a = Anpassen(runde, l, m, {});
-    const Fahrweise w = std::get_if<Anpassung>(&a) ? std::get<Anpassung>(a).Fahrer : Fahrweise{};
+    const Angepasst f;
+    const Fahrweise w = f.Fahrer();
     for (auto _ : state) {
-        Rundenergebnis r = RundeFahren(m, l, {}, e.Ritzel, e.Kettenrad, w);
+        Rundenergebnis r = RundeFahren(f.modell, f.linie, {}, f.eingabe.Ritzel, f.eingabe.Kettenrad, w);
         benchmark::DoNotOptimize(r);
     }
-    state.counters["Rundenzeit_s"] = RundeFahren(m, l, {}, e.Ritzel, e.Kettenrad, w).Rundenzeit;
+    state.counters["Rundenzeit_s"] = RundeFahren(f.modell, f.linie, {}, f.eingabe.Ritzel, f.eingabe.Kettenrad, w).Rundenzeit;
 }
 BENCHMARK(BM_RundeFuenfKilometerAngepasst)->Unit(benchmark::kMillisecond);
+
+// The finder's 279 default pairs on the fitted model.
+void BM_RundenRangfolge279PaareAngepasst(benchmark::State& state) {
+    const Angepasst f;
+    const Fahrweise w = f.Fahrer();
+    const Aufbau aufbau = test::SechshunderterAufbau();
+    for (auto _ : state) {
+        auto plaetze = RundenRangfolge(f.eingabe, aufbau, f.linie, {}, 12, 20, 30, 60, {}, w);
+        benchmark::DoNotOptimize(plaetze);
+    }
+}
+BENCHMARK(BM_RundenRangfolge279PaareAngepasst)->Unit(benchmark::kMillisecond);
 
 }  // namespace

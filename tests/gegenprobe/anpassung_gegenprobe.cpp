@@ -15,12 +15,7 @@ int main() {
     using namespace tarvolin;
     std::cout.precision(10);
     gegenprobe::Eingabe ein;
-    try {
-        ein = gegenprobe::Lesen(std::cin);
-    } catch (const std::exception& e) {
-        std::cerr << e.what() << '\n';
-        return 2;
-    }
+    if (!gegenprobe::EingabeLesen(ein)) return 2;
     std::ifstream datei(ein.Datei, std::ios::binary);
     const std::string inhalt{std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
     auto gelesen = RundenLesen(inhalt);

@@ -5,6 +5,7 @@
 // three, "antrieb NAME" with circumference, slip, red zone and six overall ratios, "punkte N" and N
 // plane points, "datei PATH [ohnetempo]".
 #include <charconv>
+#include <iostream>
 #include <istream>
 #include <stdexcept>
 #include <string>
@@ -80,6 +81,17 @@ inline Eingabe Lesen(std::istream& ein) {
         }
     }
     return e;
+}
+
+// Reads standard input into `e`; false, with the reason on standard error, when it cannot.
+inline bool EingabeLesen(Eingabe& e) {
+    try {
+        e = Lesen(std::cin);
+        return true;
+    } catch (const std::exception& fehler) {
+        std::cerr << fehler.what() << '\n';
+        return false;
+    }
 }
 
 }  // namespace tarvolin::gegenprobe

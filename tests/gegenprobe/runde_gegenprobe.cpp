@@ -10,12 +10,7 @@
 int main() {
     using namespace tarvolin;
     gegenprobe::Eingabe ein;
-    try {
-        ein = gegenprobe::Lesen(std::cin);
-    } catch (const std::exception& e) {
-        std::cerr << e.what() << '\n';
-        return 2;
-    }
+    if (!gegenprobe::EingabeLesen(ein)) return 2;
     const Streckenlinie linie = LinieAusPunkten(ein.Punkte, ein.Einstellungen.Glaettung);
     for (const auto& [name, antrieb] : ein.Antriebe) {
         const Rundenergebnis r = RundeFahren(Fahrmodell(ein.Kurve, ein.Fahrzeugdaten, antrieb), linie, ein.Einstellungen);

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "core/numeric/konvertierung.h"
-#include "core/strecke/streckenlinie.h"
 
 namespace tarvolin {
 
@@ -141,6 +140,27 @@ std::vector<std::optional<int>> AufgezeichneteGaenge(const Runde& runde, const A
     for (std::size_t i = 0; i < aus.size(); ++i) {
         if (runde.Punkte[i].Gang) aus[i] = runde.Punkte[i].Gang;
         else if (gesehen[i]) aus[i] = NaechsterGang(*gesehen[i], erwartet);
+    }
+    return aus;
+}
+
+std::vector<std::optional<int>> GaengeBei(const Runde& runde, const Streckenlinie& linie, const Antrieb& antrieb,
+                                          const std::vector<double>& orte) {
+    std::vector<std::optional<int>> aus(orte.size());
+    const std::vector<double> weg = PunkteAufLinie(AufEbene(runde.Punkte), linie);
+    if (weg.size() != runde.Punkte.size() || weg.empty()) return aus;
+    const auto gaenge = AufgezeichneteGaenge(runde, antrieb);
+    for (std::size_t k = 0; k < orte.size(); ++k) {
+        double naechst = 0;
+        for (std::size_t i = 0; i < weg.size(); ++i) {
+            if (!gaenge[i]) continue;
+            const double d = std::abs(weg[i] - orte[k]);
+            const double abstand = std::min(d, linie.Laenge - d);  // round the start as well
+            if (!aus[k] || abstand < naechst) {
+                aus[k] = gaenge[i];
+                naechst = abstand;
+            }
+        }
     }
     return aus;
 }

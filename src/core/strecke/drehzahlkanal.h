@@ -18,6 +18,7 @@
 
 #include "core/fahrleistung/fahrmodell.h"
 #include "core/strecke/rundendatei.h"
+#include "core/strecke/streckenlinie.h"
 
 namespace tarvolin {
 
@@ -44,5 +45,10 @@ std::optional<Drehzahlauswertung> DrehzahlAuswerten(const Runde& runde, const An
 // The gear recorded at each point of the lap (the gear column, else the nearest gear of the
 // engine speed as above); nothing at a point where neither says.
 std::vector<std::optional<int>> AufgezeichneteGaenge(const Runde& runde, const Antrieb& antrieb);
+
+// The gear recorded at the point nearest each place along the line (m; the points placed on the
+// line by PunkteAufLinie), as above: the rider's gear in a corner beside the model's.
+std::vector<std::optional<int>> GaengeBei(const Runde& runde, const Streckenlinie& linie, const Antrieb& antrieb,
+                                          const std::vector<double>& orte);
 
 }  // namespace tarvolin

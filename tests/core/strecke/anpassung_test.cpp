@@ -38,6 +38,14 @@ Fahrmodell Modell() {
     return Fahrmodell({{{3000, 40}, {9000, 60}, {13000, 55}}, Messort::Kurbelwelle}, Fahrzeug{}, a);
 }
 
+Antrieb Aufbau() {
+    Antrieb a;
+    a.Umfang = 1950;
+    a.Schlupf = 2;
+    a.GesUebers = {14, 11, 9, 7.8, 7, 6.4};
+    return a;
+}
+
 TEST(Anpassung, GezeichneteLinieOhneZeitenWirdNichtAngepasst) {
     const Runde gezeichnet = ErsteRunde(Datei("ohne_zeit.gpx"));
     ASSERT_FALSE(gezeichnet.Punkte.empty());
@@ -74,6 +82,12 @@ TEST_P(Kanaele, DrehzahlUndGangGelesen) {
     }
     const Runde r = ErsteRunde(csv);
     ASSERT_EQ(r.Punkte.size(), 12u);
+    // The gear at a place along the line: that of the nearest point, round the start too; point 7's
+    // "N" gives way to its engine speed, 8700 U/min at 20 m/s: 8700 x 1,95 / 1200 = 14,14, first gear.
+    const Streckenlinie linie = LinieAusPunkten(AufEbene(r.Punkte), 0);
+    const double schritt = linie.Laenge / 12;
+    const auto gaenge = GaengeBei(r, linie, Aufbau(), {3 * schritt + 1, 7 * schritt, 11.8 * schritt});
+    EXPECT_EQ(gaenge, (std::vector<std::optional<int>>{4, 1, 1}));
     for (std::size_t i = 0; i < 12; ++i) {
         SCOPED_TRACE(i);
         if (i == 5) EXPECT_FALSE(r.Punkte[i].Drehzahl);
@@ -109,13 +123,6 @@ Runde Aufgezeichnet(double umfangMm, double vierter, bool mitGangspalte) {
     return r;
 }
 
-Antrieb Aufbau() {
-    Antrieb a;
-    a.Umfang = 1950;
-    a.Schlupf = 2;
-    a.GesUebers = {14, 11, 9, 7.8, 7, 6.4};
-    return a;
-}
 
 TEST(Drehzahlkanal, ReifenZweiProzentGroesserNenntDenUmfang) {
     for (bool spalte : {false, true}) {

@@ -124,79 +124,11 @@ class Fahrer(ru.Motorrad):
         return min(self.moment(n) * kraft_je_nm * self.vortrieb, ru.TRAKTION * ru.MASSE * G)
 
 
-def fahrt(bike, kr, laenge, lage_bei, runden=2):
+def fahrt(bike, pts, kr, laenge, lage_bei, runden=2):
     """Laps from the slowest point; the time of the last, and every step (t, x, v, gear) of all."""
-    m = len(kr)
-    d = laenge / m
-    kappe = []
-    for i, k in enumerate(kr):
-        tl = math.tan(math.radians(lage_bei(i)))
-        kappe.append(math.sqrt(G * tl / k) if k > 0 else math.inf)
-    start = min(range(m), key=lambda i: kappe[i])
-    huelle = kappe[:]
-    for _ in range(2):
-        for i in range(m - 1, -1, -1):
-            j = (i + 1) % m
-            huelle[i] = min(huelle[i], math.sqrt(huelle[j] ** 2 + 2 * BREMS * G * d))
-
-    def grenze_bei(x):
-        s = (x / d) % m
-        i = int(s) % m
-        q = s - int(s)
-        a, b = huelle[i], huelle[(i + 1) % m]
-        if math.isinf(a) or math.isinf(b):
-            return min(a, b)
-        return math.sqrt(a * a + q * (b * b - a * a))
-
-    schalt = [bike.schaltpunkt(g) for g in range(len(bike.gaenge) - 1)]
-    letzter = len(bike.gaenge) - 1
-    v = huelle[start]
-    g = bike.bester(v)
-    x = start * d
-    t = 0.0
-    rest = 0.0
-    dt = 0.002
-    ziele = [x + k * laenge for k in range(1, runden + 1)]
-    zeiten = []
-    spur = [(t, x, v, g)]
-    while True:
-        begrenzt = g == letzter and rest == 0 and v >= bike.grenze(g) - 1e-9 and \
-            bike.kraft(g, bike.grenze(g)) >= bike.widerstand(bike.grenze(g))
-
-        def a(vv):
-            zug = 0.0 if rest > 0 else bike.kraft(g, vv)
-            return (zug - bike.widerstand(vv)) / ru.MASSE
-
-        if begrenzt:
-            v1, x1 = bike.grenze(g), x + bike.grenze(g) * dt
-        else:
-            k1 = a(v)
-            k2 = a(v + 0.5 * dt * k1)
-            k3 = a(v + 0.5 * dt * k2)
-            k4 = a(v + dt * k3)
-            v1 = v + dt / 6 * (k1 + 2 * k2 + 2 * k3 + k4)
-            x1 = x + dt / 6 * (v + 2 * (v + 0.5 * dt * k1) + 2 * (v + 0.5 * dt * k2) + (v + dt * k3))
-            if g == letzter and rest == 0 and v1 > bike.grenze(g):
-                v1 = bike.grenze(g)
-        if rest > 0:
-            rest = max(0.0, rest - dt)
-        og = grenze_bei(x1)
-        if v1 >= og:
-            v1 = og
-            g = bike.bester(v1)
-            rest = 0.0
-        elif rest == 0 and g < letzter and v1 >= schalt[g]:
-            g += 1
-            rest = ru.SCHALTZEIT
-        for ziel in ziele:
-            if x < ziel <= x1:
-                zeiten.append(t + dt * (ziel - x) / (x1 - x))
-        x, v, t = x1, v1, t + dt
-        spur.append((t, x, v, g))
-        if len(zeiten) == runden:
-            return zeiten[-1] - zeiten[-2], spur
-        if v <= 0:
-            return math.inf, spur
+    spur = []
+    zeit = ru.runde(bike, pts, kr, laenge, lage_bei=lage_bei, brems=BREMS, runden=runden, spur=spur)
+    return zeit, spur
 
 
 # --- the log ---------------------------------------------------------------------------------------
@@ -267,7 +199,7 @@ def main():
 
     zeiten = {}
     for name, k in UEBERSETZUNGEN.items():
-        zeiten[name], spur = fahrt(Fahrer(k, VORTRIEB), kr, laenge, lage_bei, runden=3 if name == GEFAHREN else 2)
+        zeiten[name], spur = fahrt(Fahrer(k, VORTRIEB), pts, kr, laenge, lage_bei, runden=3 if name == GEFAHREN else 2)
         if name == GEFAHREN:
             gefahren_spur, bike = spur, Fahrer(k, VORTRIEB)
     rangfolge = sorted(zeiten, key=zeiten.get)
