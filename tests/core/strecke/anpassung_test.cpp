@@ -1,5 +1,6 @@
-// The fit's refusal of a line without times, and the engine-speed and gear channels: read from the
-// file, and turned into the ratios of the gears beside the set-up's, by hand.
+// The fit's refusal of a line without times, the fitted values as the window shows them, and the
+// engine-speed and gear channels: read from the file, and turned into the ratios of the gears beside
+// the set-up's, by hand.
 #include "core/strecke/anpassung.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <numbers>
 #include <sstream>
 
+#include "core/strecke/anpassungstexte.h"
 #include "core/strecke/drehzahlkanal.h"
 
 namespace tarvolin {
@@ -167,6 +169,29 @@ TEST(Drehzahlkanal, PassendeAufzeichnungSagtNichts) {
     Runde ohne = Aufgezeichnet(1950, 1, false);
     for (Rundenpunkt& p : ohne.Punkte) p.Drehzahl.reset();
     EXPECT_FALSE(DrehzahlAuswerten(ohne, Aufbau(), ','));
+}
+
+TEST(Anpassungstexte, GefahreneWerteMitIhrenTiteln) {
+    Anpassung a;
+    a.Bremsverzoegerung = 0.8049;
+    a.Vortrieb = 0.90276;
+    a.Abweichung = 0.5;  // m/s: 1,8 km/h
+    Kurvenanpassung k;
+    k.Nummer = 2;
+    k.Schraeglage = 43.96;
+    a.Kurven.push_back(k);
+    const auto z = Anpassungszeilen(a, ',');
+    ASSERT_EQ(z.size(), 3u);
+    EXPECT_EQ(z[0].Titel, std::string("Bremsverzögerung gefahren (g)"));
+    EXPECT_EQ(z[0].Wert, "0,80");
+    EXPECT_EQ(z[1].Titel, std::string("Vortrieb gefahren (%)"));
+    EXPECT_EQ(z[1].Wert, "90,3");
+    EXPECT_EQ(z[2].Titel, std::string("Abweichung zur Aufzeichnung (km/h)"));
+    EXPECT_EQ(z[2].Wert, "1,8");
+    EXPECT_EQ(GefahreneLage(a, 2, '.'), "44.0");
+    EXPECT_FALSE(GefahreneLage(a, 1, ','));
+    a.Bremsverzoegerung.reset();
+    EXPECT_EQ(Anpassungszeilen(a, ',')[0].Wert, "–");
 }
 
 }  // namespace
