@@ -8,7 +8,8 @@
 //   bound and no longer than the lap on the ground (the plane only shortens);
 // - its points in reverse order make a line of the same length (up to 5 km);
 // - a short lap (up to 5 km on the plane, so that a run stays quick) gives a lap time on a fixed
-//   bike that is finite, or the lap is marked as impossible.
+//   bike that is finite, or the lap is marked as impossible; the model fitted to it gives finite
+//   values or a message, and the engine-speed channel finite ratios.
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -19,6 +20,8 @@
 #include <string_view>
 
 #include "core/fahrleistung/fahrleistung.h"
+#include "core/strecke/anpassung.h"
+#include "core/strecke/drehzahlkanal.h"
 #include "core/strecke/rundendatei.h"
 #include "core/strecke/rundengrenzen.h"
 #include "core/strecke/rundentext.h"
@@ -52,10 +55,11 @@ std::string Zahl(double w) {
 }
 
 std::string AlsCsv(const std::vector<Rundenpunkt>& punkte) {
-    std::string csv = "Time,Latitude,Longitude,Speed (m/s)\n";
+    std::string csv = "Time,Latitude,Longitude,Speed (m/s),RPM,Gear\n";
     for (const Rundenpunkt& p : punkte)
         csv += (p.Zeit ? Zahl(*p.Zeit) : "") + "," + Zahl(p.Breite) + "," + Zahl(p.Laenge) + "," +
-               (p.Tempo ? Zahl(*p.Tempo) : "") + "\n";
+               (p.Tempo ? Zahl(*p.Tempo) : "") + "," + (p.Drehzahl ? Zahl(*p.Drehzahl) : "") + "," +
+               (p.Gang ? Zahl(*p.Gang) : "") + "\n";
     return csv;
 }
 
@@ -109,6 +113,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
             PRUEFEN(std::abs(p.Breite) <= 90 && std::abs(p.Laenge) <= 180);
             PRUEFEN(!p.Zeit || std::isfinite(*p.Zeit));
             PRUEFEN(!p.Tempo || (std::isfinite(*p.Tempo) && *p.Tempo >= 0));
+            PRUEFEN(!p.Drehzahl || (std::isfinite(*p.Drehzahl) && *p.Drehzahl >= 0));
+            PRUEFEN(!p.Gang || (*p.Gang >= 1 && *p.Gang <= 9));
         }
     }
 
@@ -160,5 +166,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         for (const double v : e.Tempo) PRUEFEN(std::isfinite(v) && v >= 0);
         PRUEFEN(!e.Kurven.empty() || !e.Geraden.empty());
     }
+    const auto a = Anpassen(runde, l, Modell(), {});
+    if (const auto* fehler = std::get_if<std::string>(&a)) {
+        PRUEFEN(!fehler->empty() && fuzz::GueltigesUtf8(*fehler));
+    } else {
+        const Anpassung& an = std::get<Anpassung>(a);
+        PRUEFEN(an.Vortrieb >= VortriebMin && an.Vortrieb <= VortriebMax);
+        PRUEFEN(std::isfinite(an.Abweichung) && std::isfinite(an.Ergebnis.Rundenzeit));
+        for (const Kurvenanpassung& k : an.Kurven)
+            PRUEFEN(std::isfinite(k.Schraeglage) && (!k.Bremsverzoegerung || std::isfinite(*k.Bremsverzoegerung)));
+    }
+    Antrieb antrieb;
+    antrieb.Umfang = 1916;
+    antrieb.GesUebers = {10.982, 7.938, 6.169, 5.059, 4.483, 4.113};
+    if (const auto kanal = DrehzahlAuswerten(runde, antrieb, ','))
+        for (const GangImKanal& k : kanal->Gaenge) PRUEFEN(std::isfinite(k.Gesehen) && k.Punkte > 0);
     return 0;
 }

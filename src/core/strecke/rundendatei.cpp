@@ -24,6 +24,7 @@ enum class Zeiteinheit { Sekunden, Millisekunden };
 struct Kopf {
     char trenner = ',';
     std::size_t zeit = SIZE_MAX, breite = SIZE_MAX, laenge = SIZE_MAX, tempo = SIZE_MAX, runde = SIZE_MAX;
+    std::size_t drehzahl = SIZE_MAX, gang = SIZE_MAX;  // optional channels: a short line lacks them only
     Zeiteinheit zeiteinheit = Zeiteinheit::Sekunden;
     double tempoFaktor = 1;  // to m/s
 };
@@ -81,6 +82,11 @@ std::optional<Kopf> KopfAus(std::string_view zeile, char trenner) {
             setzen(k.tempo);
         } else if (Eines(n, {"lap", "runde", "lap #", "lap number", "rundennummer"})) {
             setzen(k.runde);
+        } else if (Eines(n, {"rpm", "u/min", "drehzahl", "engine speed", "engine rpm", "engine speed (rpm)",
+                             "drehzahl (u/min)"})) {
+            setzen(k.drehzahl);
+        } else if (Eines(n, {"gear", "gang"})) {
+            setzen(k.gang);
         }
     }
     if (k.breite == SIZE_MAX || k.laenge == SIZE_MAX) return std::nullopt;
@@ -257,6 +263,11 @@ std::variant<GeleseneRunden, std::string> TextLesen(const std::vector<std::strin
             }
             p.punkt.Tempo = *v * kopf->tempoFaktor;
         }
+        if (kopf->drehzahl < f.size())
+            if (const auto n = zahl(kopf->drehzahl); n && *n >= 0 && std::isfinite(*n)) p.punkt.Drehzahl = *n;
+        if (kopf->gang < f.size())
+            if (const auto g = zahl(kopf->gang); g && *g >= 1 && *g <= 9 && *g == std::floor(*g))
+                p.punkt.Gang = static_cast<int>(*g);
         double runde = 1;
         if (kopf->runde != SIZE_MAX) {
             const auto r = zahl(kopf->runde);
@@ -341,7 +352,9 @@ std::variant<GeleseneRunden, std::string> GpxLesen(std::string_view inhalt) {
             sammler.Uebergehen(nummer, "„" + Auszug(tag) + "“ hat keine gültige Position.");
             continue;
         }
-        Rundenpunkt punkt{b, l, std::nullopt, std::nullopt};
+        Rundenpunkt punkt;
+        punkt.Breite = b;
+        punkt.Laenge = l;
         if (const auto t = Element(koerper, "time")) {
             const auto z = Iso8601(*t);
             if (!z) {

@@ -10,10 +10,17 @@
 namespace tarvolin {
 
 struct Rundenpunkt {
+    // Position, time and speed in that order; the channels below are set by name.
+    Rundenpunkt() = default;
+    Rundenpunkt(double breite, double laenge, std::optional<double> zeit = {}, std::optional<double> tempo = {})
+        : Breite(breite), Laenge(laenge), Zeit(zeit), Tempo(tempo) {}
+
     double Breite = 0;             // degrees north, WGS84
     double Laenge = 0;             // degrees east, WGS84
     std::optional<double> Zeit;    // s, as the file counts it
     std::optional<double> Tempo;   // m/s as recorded
+    std::optional<double> Drehzahl;  // U/min as recorded
+    std::optional<int> Gang;         // gear number as recorded
 
     bool operator==(const Rundenpunkt&) const = default;
 };
@@ -47,7 +54,9 @@ inline constexpr std::size_t RundenzeilenMax = 1000000;  // lines of a text file
 //
 // Columns: time (Time, Zeit, Time (s) in s, or hh:mm:ss, or ISO 8601; GPS Time in ms), latitude
 // (Latitude, Lat, Breite), longitude (Longitude, Lon, Lng, Länge), optional speed (Speed (km/h),
-// KPH, km/h; MPH; Speed (m/s)), optional lap (Lap, Runde); others ignored. Points follow the lap
+// KPH, km/h; MPH; Speed (m/s)), optional lap (Lap, Runde), optional engine speed (RPM, U/min,
+// Drehzahl, Engine Speed, Engine RPM) and gear (Gear, Gang); others ignored. An engine speed or
+// gear that is empty or not a number (a gear: not 1..9) leaves that point without it. Points follow the lap
 // column's changes; GPX: each trkseg one lap. A line that cannot be read, or a position 0/0 (no
 // fix yet), is passed over and summarised in Hinweise; the file is refused, with a German message
 // naming the first such line, when such lines outnumber the good ones. Laps with fewer than
