@@ -14,6 +14,7 @@
 #include "tools/pskw.h"
 #include "tools/kmmph.h"
 #include "tools/hilfe.h"
+#include "platform/desktop.h"
 #include "platform/fenstereinrichtung.h"
 
 namespace {
@@ -68,4 +69,9 @@ void Fenster::erzeugen() {
     Vorbereiten(Ritzelsuche, *this);
     Vorbereiten(Fahrleistung, *this);
     Vorbereiten(Strecke, *this);
+}
+
+void Fenster::Hilfe(const char* thema) {
+    Form5->ThemaZeigen(QString::fromUtf8(thema));
+    tarvolin::plattform::desktop().ModalZeigen(*Form5);
 }

@@ -69,4 +69,7 @@ struct Fenster {
     BeiBedarf<TRitzelsuche> Ritzelsuche;  // the sprocket finder
     BeiBedarf<TFahrleistung> Fahrleistung;  // riding performance from the torque curve
     BeiBedarf<TStrecke> Strecke;  // the lap time on the rider's own track
+
+    // Shows the help window at a topic, named by its entry in the help window's list.
+    void Hilfe(const char* thema);
 };
