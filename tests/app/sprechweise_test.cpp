@@ -67,8 +67,9 @@ TEST_F(Sprechweise, EveryLabelResultAndNoteIsReadWithItsCaptionAndNoTabStopIsUnn
             const QString text = Klartext(*l).simplified(), name = Name(l).simplified();
             EXPECT_TRUE(name.endsWith(text)) << wo << " reads \"" << name.toStdString() << "\" for \""
                                              << text.toStdString() << "\"";
-            if (BrauchtBeschriftung(*l))
+            if (BrauchtBeschriftung(*l)) {
                 EXPECT_GT(name.size(), text.size() + 2) << wo << " reads \"" << text.toStdString() << "\" bare";
+            }
             l->setText(vorher);
         }
         for (QWidget* w : f->findChildren<QWidget*>()) {
