@@ -16,6 +16,7 @@
 #include "platform/fenstergroesse.h"
 #include "platform/regional.h"
 #include "platform/steuerelemente.h"
+#include "platform/tastatur.h"
 #include "ui_fahrleistung.h"
 
 using namespace tarvolin;
@@ -63,6 +64,7 @@ TFahrleistung::TFahrleistung(Fenster& fenster, QWidget* parent)
     Ereignis(ui->B_Exportieren, &QPushButton::clicked, this, &TFahrleistung::B_ExportierenClick);
     Ereignis(ui->B_Drucken, &QPushButton::clicked, this, &TFahrleistung::B_DruckenClick);
     Ereignis(ui->B_Hilfe, &QPushButton::clicked, this, &TFahrleistung::B_HilfeClick);
+    plattform::HilfeTaste(*this, [this] { B_HilfeClick(); });
     Ereignis(ui->B_Schliessen, &QPushButton::clicked, this, &TFahrleistung::B_SchliessenClick);
     Ereignis(this, &QDialog::finished, this, &TFahrleistung::FormClose);
     if (fenster_.Haupt)

@@ -24,6 +24,7 @@
 #include "platform/knopfbilder.h"
 #include "platform/regional.h"
 #include "platform/steuerelemente.h"
+#include "platform/tastatur.h"
 #include "fenster/rundendaten.h"
 #include "ui_ritzelsuche.h"
 
@@ -86,6 +87,7 @@ TRitzelsuche::TRitzelsuche(Fenster& fenster, QWidget* parent)
                             ui->E_RitzelListe, ui->E_KettenradListe, ui->E_Reisetempo})
         Ereignis(feld, &QLineEdit::textChanged, this, &TRitzelsuche::EingabeChange);
     Ereignis(ui->CB_KetteBehalten, &QCheckBox::toggled, this, &TRitzelsuche::EingabeChange);
+    plattform::HilfeTaste(*this, [this] { fenster_.Hilfe("Ritzelsuche"); });
     Ereignis(ui->E_Gliedlaenge, &QLineEdit::textChanged, this, &TRitzelsuche::E_GliedlaengeChange);
     Ereignis(ui->CB_Kettengroesse, &QComboBox::activated, this, &TRitzelsuche::CB_KettengroesseSelect);
     Ereignis(ui->CB_Gerade, &QCheckBox::toggled, this, &TRitzelsuche::CB_GeradeClick);

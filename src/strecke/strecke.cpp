@@ -17,6 +17,7 @@
 #include "platform/fenstergroesse.h"
 #include "platform/regional.h"
 #include "platform/steuerelemente.h"
+#include "platform/tastatur.h"
 #include "ui_strecke.h"
 
 using namespace tarvolin;
@@ -55,6 +56,7 @@ TStrecke::TStrecke(Fenster& fenster, QWidget* parent)
         Ereignis(feld, &QLineEdit::textChanged, this, &TStrecke::FeldChange);
     Ereignis(ui->B_Drucken, &QPushButton::clicked, this, &TStrecke::B_DruckenClick);
     Ereignis(ui->B_Hilfe, &QPushButton::clicked, this, &TStrecke::B_HilfeClick);
+    plattform::HilfeTaste(*this, [this] { B_HilfeClick(); });
     Ereignis(ui->B_Schliessen, &QPushButton::clicked, this, &TStrecke::B_SchliessenClick);
     // Every way of closing (button, title bar, Escape) ends here.
     Ereignis(this, &QDialog::finished, this, &TStrecke::FormClose);

@@ -9,7 +9,6 @@
 #include "platform/drucker.h"
 #include "platform/regional.h"
 #include "strecke/strecke.h"
-#include "fenster/hilfetexte.h"
 #include "ui_strecke.h"
 
 using namespace tarvolin;
@@ -51,8 +50,5 @@ void TStrecke::B_DruckenClick() {
     }
 }
 
-void TStrecke::B_HilfeClick() {
-    QStringList zeilen;
-    for (const Hilfezeile& z : Streckenhilfe()) zeilen << QString::fromUtf8(z.text);
-    plattform::desktop().Meldung(zeilen.join(QStringLiteral("\n")));
-}
+// The topic in the help window, which scrolls; a message box of it would outgrow the screen.
+void TStrecke::B_HilfeClick() { fenster_.Hilfe("Strecke"); }

@@ -1,6 +1,7 @@
 // The riding-performance window: opened from the "&Tools" menu beside the main window, a curve
 // typed or imported, the results as the user reads them, following the main window's set-up as
 // the user types there, the settings file, export and the printed page.
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -50,8 +51,8 @@ protected:
     QString ergebnis(const QString& titel) {
         for (QLabel* l : fahrleistung().findChildren<QLabel*>())
             if (l->accessibleName() == titel && l->frameShape() == QFrame::Panel) {
-                // a screen reader hears the caption as the name and the value as the description
-                EXPECT_EQ(l->accessibleDescription(), l->text()) << titel.toStdString();
+                // a screen reader hears caption and value as the main window's results: "caption: value"
+                EXPECT_EQ(QAccessible::queryAccessibleInterface(l)->text(QAccessible::Name), titel + ": " + l->text());
                 return l->text();
             }
         ADD_FAILURE() << "no result named " << titel.toStdString();
@@ -107,7 +108,8 @@ TEST_F(FahrleistungFenster, ATypedCurveGivesResultsThatFollowASprocketTypedInThe
     // far more thrust than resistance at the red zone: the gearing is too short for the top speed
     EXPECT_TRUE(f().L_Hinweis->text().startsWith("Die Übersetzung ist für die Höchstgeschwindigkeit zu kurz"))
         << f().L_Hinweis->text().toStdString();
-    EXPECT_EQ(f().L_Hinweis->accessibleDescription(), f().L_Hinweis->text());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(f().L_Hinweis)->text(QAccessible::Name),
+              "Hinweis zur Übersetzung: " + f().L_Hinweis->text());
     const QString vorher100 = ergebnis("0–100 km/h (s)");
     EXPECT_TRUE(QRegularExpression("^\\d+,\\d\\d$").match(vorher100).hasMatch()) << vorher100.toStdString();
 
@@ -187,8 +189,9 @@ TEST_F(FahrleistungFenster, HelpStatesTheModel) {
     starten();
     zeigen();
     QTest::mouseClick(f().B_Hilfe, Qt::LeftButton);
-    const QStringList meldungen = desktop.nimmMeldungen();
-    ASSERT_EQ(meldungen.size(), 1);
+    // in the help window, which scrolls, at the window's topic
+    ASSERT_EQ(desktop.modalGezeigt, QStringList{"Hilfe und Hinweise"});
+    const QStringList meldungen{hilfethema()};
     for (const char* teil : {"F = M(n) · i_k · η / r", "der Schlupf zählt nur im 4. bis 6. Gang",
                              "F_R = m · g · c_R + ½ · ρ · cw·A · v²", "Runge-Kutta", "schleift die Kupplung",
                              "Während der Schaltzeit wirkt keine Zugkraft", "begrenzt durch Drehzahl oder durch Leistung"})

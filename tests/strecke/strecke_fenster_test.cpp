@@ -3,6 +3,7 @@
 // window following the main window. The lap is the made-up track of tests/data/strecke/
 // (fenster_runden_machen.py): a polygon of seven corners rounded with arcs, 3 546 m around (its
 // perimeter less 2 R tan(phi/2) - R phi at each corner), recorded in 88,3 s.
+#include <QAccessible>
 #include <QFile>
 #include <QSettings>
 #include <QPrinter>
@@ -77,7 +78,8 @@ TEST_F(StreckeFenster, AGoodFileShowsEveryResultUnderItsCaption) {
     for (const auto& [panel, titel] : ergebnisse) {
         SCOPED_TRACE(titel);
         EXPECT_EQ(panel->accessibleName(), QString::fromUtf8(titel));
-        EXPECT_EQ(panel->accessibleDescription(), panel->text());
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(panel)->text(QAccessible::Name),
+                  QString::fromUtf8(titel) + ": " + panel->text());
         EXPECT_NE(panel->text(), "–");
     }
     // The rounded polygon's 3 546,2 m; smoothing cuts the corners a little, GPS noise adds a little.
@@ -217,8 +219,9 @@ TEST_F(StreckeFenster, ThePrintedPageCarriesLapResultsAndTable) {
 TEST_F(StreckeFenster, HelpStatesTheModel) {
     oeffnen();
     QTest::mouseClick(s().B_Hilfe, Qt::LeftButton);
-    const QStringList m = desktop.nimmMeldungen();
-    ASSERT_EQ(m.size(), 1);
+    // in the help window, which scrolls, at the window's topic
+    ASSERT_EQ(desktop.modalGezeigt, QStringList{"Hilfe und Hinweise"});
+    const QStringList m{hilfethema()};
     for (const char* teil : {"WGS84", "alle 1 m", "√(g · tan(Schräglage) / Krümmung)", "Bremsverzögerung",
                              "zweimal", "zweiten Runde"})
         EXPECT_TRUE(m[0].contains(QString::fromUtf8(teil))) << teil;
