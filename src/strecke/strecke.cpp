@@ -228,10 +228,13 @@ void TStrecke::Rechnen() {
 
     Rundeneinstellungen e = wahl_.Einstellungen;
     const std::optional<std::string> feldfehler = FelderLesen(e);
-    Meldezeile(*ui->L_Feldmeldung, feldfehler ? Text(*feldfehler) : QString(), true);
     felderGueltig_ = !feldfehler;
     // Each usable field is kept for the settings file even while another is not.
     wahl_.Einstellungen = e;
+    Meldezeile(*ui->L_Feldmeldung,
+               Text(feldfehler ? *feldfehler
+                               : UnbrauchbarHinweis("fahrleistung.ini", Unveraendert(unbrauchbar_, Rundenzahlen(), wahl_, geladen_))),
+               true);
     LinieBilden();
     // Other windows hear only of a new lap or new fields, not of each recomputation.
     const Gemeldet jetzt{linie_ ? linieNummer_ : 0, wahl_.Einstellungen, felderGueltig_};
