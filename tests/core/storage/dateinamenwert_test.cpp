@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Namensfall{"/赛道 1.csv", "file:///%E8%B5%9B%E9%81%93%201.csv"},
                       Namensfall{"/a\tb", "file:///a%09b"},
                       Namensfall{"/caf\xE9.csv", "file:///caf%E9.csv"},
-                      Namensfall{"file:///x", "file%3A///x"}));
+                      Namensfall{"file:///x", "file://file%3A///x"}));
 
 TEST(DateinameAusWert, TakesAPercentWithoutTwoHexDigitsAsItStands) {
     EXPECT_EQ(DateinameAusWert("file:///100%.csv"), "/100%.csv");
