@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "core/storage/datensatz.h"
+#include "storage/zuletzt.h"
 #include "support/fenster_test.h"
 
 namespace tarvolin::test {
