@@ -48,6 +48,9 @@ void TForm1::BedienungEinrichten() {
                          ui->Label43, ui->Label44, ui->Label45, ui->Label46, ui->Label47, ui->Label48, ui->Label49,
                          ui->Label50, ui->Label51, ui->Label52})
         ErgebnisBenennen(*zahl, QStringLiteral("Drehzahlskala (U/min x 1000)"));
+    // The gear table's row numbers.
+    for (QLabel* zahl : {ui->Label16, ui->Label17, ui->Label18, ui->Label19, ui->Label20, ui->Label21})
+        ErgebnisBenennen(*zahl, QStringLiteral("Gang"));
 
     // Tab reaches the chart, so Ctrl+C copies it without the mouse.
     ui->PaintBox1->setFocusPolicy(Qt::StrongFocus);

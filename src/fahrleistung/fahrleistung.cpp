@@ -71,6 +71,7 @@ TFahrleistung::TFahrleistung(Fenster& fenster, QWidget* parent)
         Ereignis(fenster_.Haupt, &Hauptfenster::AufbauGeaendert, this, &TFahrleistung::HauptfensterGeaendert);
     ui->PaintBox1->setAccessibleDescription(
         QStringLiteral("Zugkraft am Hinterrad über der Geschwindigkeit, eine Kurve je Gang, dazu der Fahrwiderstand und die besten Schaltpunkte"));
+    ui->PB_Motorkurve->setAccessibleName(QStringLiteral("Diagramm Drehmoment und Leistung"));
     ui->PB_Motorkurve->setAccessibleDescription(
         QStringLiteral("Drehmoment und Leistung der Motorkurve über der Drehzahl, Leistung in kW und PS"));
     plattform::Rollbar(*this);

@@ -167,6 +167,11 @@ void Beschriften(QObject& objekt, const QString& beschriftung) {
     }();
     (void)eingerichtet;
     objekt.setProperty(BeschriftungName, beschriftung);
+    // An interface made before the caption (a text set while a reader listened) stays cached:
+    // drop it, so the next query is answered with the caption.
+    QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(&objekt);
+    if (zugang && !dynamic_cast<Ergebniszugang*>(zugang) && !dynamic_cast<Auswahlzugang*>(zugang))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(zugang));
 }
 
 // A label given a name (a note line, a panel whose caption is its name) is read as a result.

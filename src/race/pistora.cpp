@@ -17,6 +17,7 @@
 #include "platform/programmordner.h"
 #include "platform/steuerelemente.h"
 #include "platform/tastatur.h"
+#include "platform/zugaenglichkeit.h"
 #include "race/racehelp.h"
 #include "ui_pistora.h"
 
@@ -40,6 +41,8 @@ TForm7::TForm7(Fenster& fenster, QWidget* parent)
     ui->setupUi(this);
     // The weather box's own edit field carries no caption of its own.
     if (QLineEdit* feld = ui->CBox_Witterung->lineEdit()) feld->setAccessibleName(QStringLiteral("Witterung"));
+    // The data set's name is read with its caption, as the main window's "Datei" is.
+    tarvolin::plattform::ErgebnisBenennen(*ui->Panel1, QStringLiteral("tvn-Datei"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(size());
     // The stand-in for the narrow system font of the original layout: the captions fit their places.

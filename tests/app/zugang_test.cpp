@@ -200,7 +200,7 @@ TEST_F(Zugang, ConverterFieldsSayWhatTheyConvert) {
 }
 
 // The race sheet: its inner groups by their own titles, not the outer "Motorrad", and the data set
-// panel by the file name it shows, captioned "tvn-Datei".
+// panel by its caption and the file name it shows, "tvn-Datei: rund.tvn".
 TEST_F(Zugang, RaceSheetReadsGroupsByTitleAndAnnouncesTheDataSetFile) {
     starten();
     ui().P_Datei->setText("rund.tvn");
@@ -216,7 +216,7 @@ TEST_F(Zugang, RaceSheetReadsGroupsByTitleAndAnnouncesTheDataSetFile) {
 
     const Zugangsknoten* panel = Knoten(baum, blatt.ui->Panel1);
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->name, "rund.tvn");
+    EXPECT_EQ(panel->name, "tvn-Datei: rund.tvn");
     QAccessibleInterface* schnittstelle = QAccessible::queryAccessibleInterface(blatt.ui->Panel1);
     QStringList beschriftungen;
     for (const auto& [andere, art] : schnittstelle->relations(QAccessible::Label)) beschriftungen << andere->text(QAccessible::Name);

@@ -195,7 +195,7 @@ TEST_F(VergleichFenster, BadBFileKeepsAAndTheEarlierB) {
     } faelle[] = {
         {Fixture("datensatz", "leer.tvn"), "Die Datei „leer.tvn“ ist leer: kein gültiger Datensatz."},
         {Fixture("vergleich", "zufall192.tvn"),
-         "Die Datei „zufall192.tvn“ ist kein gültiger Datensatz: Ritzel ist unmöglich groß (601052372)."},
+         "Die Datei „zufall192.tvn“ ist kein gültiger Datensatz: Titellänge 148 ist größer als 100."},
         {Fixture("vergleich", "ritzel0.tvn"), "Die Datei „ritzel0.tvn“ ist kein gültiger Datensatz: Ritzel ist 0."},
         {Fixture("vergleich", "gang3_nan.tvn"),
          "Die Datei „gang3_nan.tvn“ ist kein gültiger Datensatz: Gang 3 ist keine Zahl."},

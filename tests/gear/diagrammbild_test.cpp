@@ -114,14 +114,17 @@ TEST_F(Diagrammbild, PngPresetHoldsTheWindowsChartSizeWithTitleAndAxes) {
 
 // The chart spreads over the picture whatever its size: 0 to 16000 rpm across the chart's width W,
 // so the red zone (11000 rpm) begins at W x 11000 / 16000 and the gear lines end at the right edge.
-// Expected places worked out by hand: chart = picture less 36 + 12 across and 22 + 34 down; the
-// first gear's line (170 km/h at 15960 rpm) meets the right edge at 170 x 16000 / 15960 km/h,
-// (H - 1) / 350 pixels per km/h up from the bottom row.
+// Expected places worked out by hand: chart = picture less 36 + 12 across and 22 + 34 down, margins
+// grown by f = min(width / 619, height / 407) where that exceeds 1 (1200 x 800: f = 1,9386, margins
+// 70 + 23 across and 43 + 66 down); the first gear's line (170 km/h at 15960 rpm) meets the right
+// edge at 170 x 16000 / 15960 km/h, (H - 1) / 350 pixels per km/h up from the bottom row.
 struct Exportgroesse {
     QSize bild;
-    int rotAb;         // 36 + round(W x 11000 / 16000)
-    int letzteSpalte;  // 36 + W - 1
-    int gang1Y;        // 22 + (H - 1) - round(170.43 x (H - 1) / 350)
+    int rotAb;         // left + round(W x 11000 / 16000)
+    int letzteSpalte;  // left + W - 1
+    int gang1Y;        // top + (H - 1) - round(170.43 x (H - 1) / 350)
+    int oben;          // the chart's top row
+    int unten;         // its bottom row: top + H - 1
 };
 
 class DiagrammbildGroessen : public Diagrammbild, public ::testing::WithParamInterface<Exportgroesse> {};
@@ -134,7 +137,7 @@ TEST_P(DiagrammbildGroessen, ChartScalesToThePicture) {
     ASSERT_TRUE(png.load(imArbeitsordner("bild.png"), "PNG"));
     png = png.convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(png.size(), g.bild);
-    const int oben = 22, unten = g.bild.height() - 34 - 1;
+    const int oben = g.oben, unten = g.unten;
     const auto spalte = [&](int x, QRgb farbe) { return Anzahl(png, QRect(x, oben, 1, unten - oben + 1), farbe); };
     // The red zone's black left edge runs down the whole chart; left of it no red hatch.
     EXPECT_GT(spalte(g.rotAb, qRgb(0, 0, 0)), (unten - oben) * 9 / 10) << "red zone edge";
@@ -154,9 +157,9 @@ TEST_P(DiagrammbildGroessen, ChartScalesToThePicture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DreiGroessen, DiagrammbildGroessen,
-                         ::testing::Values(Exportgroesse{QSize(619, 407), 429, 606, 202},
-                                           Exportgroesse{QSize(1200, 800), 828, 1187, 403},
-                                           Exportgroesse{QSize(400, 300), 278, 387, 147}));
+                         ::testing::Values(Exportgroesse{QSize(619, 407), 429, 606, 202, 22, 372},
+                                           Exportgroesse{QSize(1200, 800), 831, 1176, 397, 43, 733},
+                                           Exportgroesse{QSize(400, 300), 278, 387, 147, 22, 265}));
 
 TEST_F(Diagrammbild, PngHasTheRequestedSizeWithTheChartSpreadOverIt) {
     exportieren(imArbeitsordner("gross.png"), QSize(1200, 700));

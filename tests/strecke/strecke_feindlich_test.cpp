@@ -160,7 +160,9 @@ TEST_P(StreckeFeindlich, LoadsOffTheWindowsThreadWithinBoundedMemoryAndNamesTheR
     }
     // whatever happened, no length beyond the bound is shown
     EXPECT_LE(QString(s().P_Laenge->text()).remove(QStringLiteral("≈ ")).toDouble(), 100000);
-    if (std::string(f.name) == "punkte500000.csv") EXPECT_GT(ticks, 0) << "the event loop ran while it was read";
+    if (std::string(f.name) == "punkte500000.csv") {
+        EXPECT_GT(ticks, 0) << "the event loop ran while it was read";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -212,7 +214,9 @@ TEST_P(StreckeFeindlich, TheFinderAndComparisonOpenedWithSuchALapRememberedStayR
     ui().Vergleich1->trigger();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !fenster->Runde.Beschaeftigt(); }, 60000));
     const bool berechnet = fenster->Runde.Wert().has_value();
-    if (std::string(f.name) != "breite_null.csv") EXPECT_FALSE(berechnet);
+    if (std::string(f.name) != "breite_null.csv") {
+        EXPECT_FALSE(berechnet);
+    }
     EXPECT_FALSE(fenster->Runde.Beschaeftigt()) << "the refusal is remembered";
     EXPECT_EQ(fenster->Ritzelsuche->ui->CB_Runde->isEnabled(), berechnet);
 }

@@ -184,6 +184,7 @@ TEST_F(StreckeFenster, ALapInACyrillicFolderIsLoadedAgainInTheNextSession) {
     ASSERT_TRUE(QFile::copy(Daten + "fenster_runde.csv", runde));
     desktop.dateiAntworten.push_back(runde);
     QTest::mouseClick(s().B_Laden, Qt::LeftButton);
+    fenster->Strecke->Abwarten();
     ASSERT_NE(s().P_Rundenzeit->text(), "–");
     const QString zeit = s().P_Rundenzeit->text();
     fenster->Strecke->close();
