@@ -5,6 +5,7 @@
 
 #include "core/storage/inifile.h"
 #include "core/strecke/rundenini.h"
+#include "core/strecke/rundenlinie.h"
 #include "fenster/fenster.h"
 #include "platform/programmordner.h"
 #include "strecke/strecke.h"
@@ -19,11 +20,11 @@ struct Zwischenspeicher {
     QDateTime geaendert;
     qint64 groesse = -1;
     int runde = 0;
-    double glaettung = -1;
+    std::optional<double> glaettung;
     std::shared_ptr<const Streckenlinie> linie;
 };
 
-std::shared_ptr<const Streckenlinie> LinieAusDatei(const QString& datei, int runde, double glaettung) {
+std::shared_ptr<const Streckenlinie> LinieAusDatei(const QString& datei, int runde, std::optional<double> glaettung) {
     static Zwischenspeicher speicher;
     const QFileInfo info(datei);
     if (!info.isFile()) return nullptr;
@@ -40,7 +41,7 @@ std::shared_ptr<const Streckenlinie> LinieAusDatei(const QString& datei, int run
     for (std::size_t i = 0; i < runden->Runden.size(); ++i)
         if (runde > 0 && runden->Runden[i].Nummer == runde) index = i;
     auto linie = std::make_shared<const Streckenlinie>(
-        LinieAusPunkten(AufEbene(runden->Runden[std::min(index, runden->Runden.size() - 1)].Punkte), glaettung));
+        LinieAusRunde(runden->Runden[std::min(index, runden->Runden.size() - 1)], glaettung).Linie);
     speicher = {datei, info.lastModified(), info.size(), runde, glaettung, linie};
     return linie;
 }

@@ -6,6 +6,8 @@
 #include <QShowEvent>
 
 #include "core/fahrleistung/fahrleistung.h"
+#include "core/numeric/konvertierung.h"
+#include "core/strecke/rundenlinie.h"
 #include "core/strecke/streckentexte.h"
 #include "fahrleistung/fahrleistung.h"
 #include "fahrleistung/fahrleistungsdaten.h"
@@ -191,13 +193,19 @@ std::optional<std::string> TStrecke::FelderLesen(Rundeneinstellungen& e) {
         QLineEdit* edit;
         Rundenfeld feld;
         double* ziel;
+        std::optional<double>* leerErlaubt;  // an empty field leaves the value to the data
     };
-    const Feld felder[] = {{ui->E_Schraeglage, Rundenfeld::Schraeglage, &e.Schraeglage},
-                           {ui->E_Bremsverzoegerung, Rundenfeld::Bremsverzoegerung, &e.Bremsverzoegerung},
-                           {ui->E_Glaettung, Rundenfeld::Glaettung, &e.Glaettung}};
+    const Feld felder[] = {{ui->E_Schraeglage, Rundenfeld::Schraeglage, &e.Schraeglage, nullptr},
+                           {ui->E_Bremsverzoegerung, Rundenfeld::Bremsverzoegerung, &e.Bremsverzoegerung, nullptr},
+                           {ui->E_Glaettung, Rundenfeld::Glaettung, nullptr, &e.Glaettung}};
     const char trenner = plattform::Regional().dezimaltrenner;
     std::optional<std::string> erster;
     for (const Feld& f : felder) {
+        if (f.leerErlaubt && f.edit->text().trimmed().isEmpty()) {
+            FeldMarkieren(f.edit, std::nullopt);
+            f.leerErlaubt->reset();
+            continue;
+        }
         const Gelesen gelesen = ZahlLesen(f.edit->text());
         std::optional<std::string> fehler;
         if (!gelesen.wert)
@@ -206,7 +214,8 @@ std::optional<std::string> TStrecke::FelderLesen(Rundeneinstellungen& e) {
             fehler = WertMangel(f.feld, *gelesen.wert, trenner);
         FeldMarkieren(f.edit, fehler);
         if (fehler && !erster) erster = f.edit->accessibleName().toStdString() + ": " + *fehler + ".";
-        if (!fehler) *f.ziel = *gelesen.wert;
+        if (!fehler && f.ziel) *f.ziel = *gelesen.wert;
+        if (!fehler && f.leerErlaubt) *f.leerErlaubt = *gelesen.wert;
     }
     return erster;
 }
@@ -215,10 +224,23 @@ void TStrecke::LinieBilden() {
     if (!runden_) return;
     if (linie_ && linieGlaettung_ == wahl_.Einstellungen.Glaettung) return;
     const tarvolin::Runde& r = runden_->Runden[gewaehlt_];
-    linie_ = std::make_shared<const Streckenlinie>(LinieAusPunkten(AufEbene(r.Punkte), wahl_.Einstellungen.Glaettung));
+    Rundenlinie gebaut = LinieAusRunde(r, wahl_.Einstellungen.Glaettung);
+    linie_ = std::make_shared<const Streckenlinie>(std::move(gebaut.Linie));
     linieGlaettung_ = wahl_.Einstellungen.Glaettung;
     ++linieNummer_;
     aufgezeichnet_ = AufgezeichnetesTempo(r, *linie_);
+    aufgezeichnetesTempo_ = TempoAusZeit(gebaut);
+    if (aufgezeichnet_.empty())
+        for (std::size_t i = 0; i < aufgezeichnetesTempo_.size(); i += 5)
+            aufgezeichnet_.push_back({static_cast<double>(i) * linie_->Laenge / static_cast<double>(aufgezeichnetesTempo_.size()),
+                                      aufgezeichnetesTempo_[i]});
+    const char t = plattform::Regional().dezimaltrenner;
+    QString zeile = QFileInfo(QString::fromStdString(wahl_.Datei)).fileName();
+    for (const std::string& h : runden_->Hinweise) zeile += QStringLiteral("\n") + Text(h);
+    for (const std::string& h : gebaut.Hinweise) zeile += QStringLiteral("\n") + Text(h);
+    if (!linieGlaettung_ && gebaut.Streuung > 0)
+        zeile += QStringLiteral("\nGlättung aus den Daten: Streuung der Punkte %1 m.").arg(Text(FloatToStr(std::round(gebaut.Streuung * 10) / 10, t)));
+    Meldezeile(*ui->L_Datei, zeile, false);
 }
 
 void TStrecke::Rechnen() {

@@ -79,9 +79,10 @@ private:
     std::optional<tarvolin::GeleseneRunden> runden_;
     std::size_t gewaehlt_ = 0;  // index of the lap in runden_
     std::shared_ptr<const tarvolin::Streckenlinie> linie_;
-    double linieGlaettung_ = -1;  // the smoothing linie_ was made with
+    std::optional<double> linieGlaettung_;  // the smoothing linie_ was made with
     unsigned linieNummer_ = 0;    // counts the lines made
     std::vector<tarvolin::Tempopunkt> aufgezeichnet_;
+    std::vector<double> aufgezeichnetesTempo_;  // m/s at each metre of the line from the cleaned times
     bool felderGueltig_ = true;
     std::optional<tarvolin::Rundenergebnis> ergebnis_;
     bool fahrleistungVerbunden_ = false;

@@ -21,7 +21,7 @@ void TStrecke::LoadIni() {
     fuellen_ = true;
     ui->E_Schraeglage->setText(ZahlText(wahl_.Einstellungen.Schraeglage, 6));
     ui->E_Bremsverzoegerung->setText(ZahlText(wahl_.Einstellungen.Bremsverzoegerung, 6));
-    ui->E_Glaettung->setText(ZahlText(wahl_.Einstellungen.Glaettung, 6));
+    ui->E_Glaettung->setText(wahl_.Einstellungen.Glaettung ? ZahlText(*wahl_.Einstellungen.Glaettung, 6) : QString());
     fuellen_ = false;
     if (!wahl_.Datei.empty()) {
         const QString datei = QString::fromStdString(wahl_.Datei);

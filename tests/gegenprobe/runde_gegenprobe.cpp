@@ -73,7 +73,7 @@ int main() {
         std::cerr << e.what() << '\n';
         return 2;
     }
-    const Streckenlinie linie = LinieAusPunkten(punkte, einstellungen.Glaettung);
+    const Streckenlinie linie = LinieAusPunkten(punkte, einstellungen.Glaettung.value_or(0));
     for (const auto& [name, antrieb] : antriebe) {
         const Rundenergebnis r = RundeFahren(Fahrmodell(kurve, fahrzeug, antrieb), linie, einstellungen);
         char zahl[64];

@@ -16,6 +16,8 @@ namespace {
 constexpr std::size_t EinzelnGenannt = 5;  // passed-over lines named one by one, the rest counted
 constexpr double OffenAb = 50;             // m between a lap's end and start before it counts as open
 constexpr double OffenAnteil = 0.05;       // ... and this share of its length
+constexpr double RundeMin = 300;           // m ridden before a session's start line counts as crossed again
+constexpr double ZiellinieBreite = 30;     // m either side of the first point
 
 enum class Art { Zeit, Breite, Laenge, Tempo, Runde };
 enum class Zeiteinheit { Sekunden, Millisekunden };
@@ -91,10 +93,13 @@ struct Rohpunkt {
     std::optional<double> runde;
 };
 
+enum class Rundenwort { Keines, Aus, Ein };  // "Out" and "In" in the lap column
+
 // Points grouped by the lap column's changes (or the GPX segments) into laps.
 struct Gruppe {
     double runde = 0;
     std::vector<Rundenpunkt> punkte;
+    Rundenwort wort = Rundenwort::Keines;
 };
 
 class Sammler {
@@ -127,9 +132,52 @@ double Abstand(const Rundenpunkt& a, const Rundenpunkt& b) {
     return std::hypot(e[1].Ost, e[1].Nord);
 }
 
+// A session recorded without laps cut where it crosses its first point's line again: the line
+// across the direction of travel there, within ZiellinieBreite either side, crossed forwards after
+// at least RundeMin metres.
+std::vector<Gruppe> AnDerZiellinieTeilen(Gruppe sitzung) {
+    std::vector<Gruppe> teile;
+    const std::vector<Ebenenpunkt> e = AufEbene(sitzung.punkte);
+    std::size_t weiter = 1;
+    while (weiter < e.size() && std::hypot(e[weiter].Ost, e[weiter].Nord) < 10) ++weiter;
+    if (weiter >= e.size()) return {std::move(sitzung)};
+    const double betrag = std::hypot(e[weiter].Ost, e[weiter].Nord);
+    const double ro = e[weiter].Ost / betrag, rn = e[weiter].Nord / betrag;
+    std::vector<std::size_t> schnitte;
+    double gefahren = 0;
+    for (std::size_t i = 1; i < e.size(); ++i) {
+        gefahren += std::hypot(e[i].Ost - e[i - 1].Ost, e[i].Nord - e[i - 1].Nord);
+        const double vorher = e[i - 1].Ost * ro + e[i - 1].Nord * rn, jetzt = e[i].Ost * ro + e[i].Nord * rn;
+        if (gefahren < RundeMin || !(vorher < 0 && jetzt >= 0)) continue;
+        const double q = vorher / (vorher - jetzt);
+        const double quer = (e[i - 1].Ost + q * (e[i].Ost - e[i - 1].Ost)) * rn -
+                            (e[i - 1].Nord + q * (e[i].Nord - e[i - 1].Nord)) * ro;
+        if (std::abs(quer) > ZiellinieBreite) continue;
+        schnitte.push_back(i);
+        gefahren = 0;
+    }
+    if (schnitte.empty()) return {std::move(sitzung)};
+    schnitte.push_back(e.size());
+    std::size_t von = 0;
+    for (std::size_t bis : schnitte) {
+        Gruppe g;
+        g.runde = static_cast<double>(teile.size() + 1);
+        g.punkte.assign(sitzung.punkte.begin() + static_cast<std::ptrdiff_t>(von),
+                        sitzung.punkte.begin() + static_cast<std::ptrdiff_t>(bis));
+        teile.push_back(std::move(g));
+        von = bis;
+    }
+    return teile;
+}
+
 std::variant<GeleseneRunden, std::string> Zusammenstellen(std::vector<Gruppe> gruppen, const Sammler& sammler,
-                                                          std::size_t gute) {
+                                                          std::size_t gute, bool ohneRunden) {
     if (sammler.Schlecht() > gute && sammler.ErsteSchlechte()) return *sammler.ErsteSchlechte();
+    if (ohneRunden && gruppen.size() == 1) gruppen = AnDerZiellinieTeilen(std::move(gruppen.front()));
+    const bool mitWorten = std::any_of(gruppen.begin(), gruppen.end(), [](const Gruppe& gr) { return gr.wort != Rundenwort::Keines; });
+    double hoechste = 0;
+    for (const Gruppe& gr : gruppen)
+        if (gr.wort == Rundenwort::Keines) hoechste = std::max(hoechste, gr.runde);
     GeleseneRunden g;
     g.Hinweise = sammler.Hinweise();
     std::size_t meiste = 0, kurze = 0;
@@ -144,7 +192,7 @@ std::variant<GeleseneRunden, std::string> Zusammenstellen(std::vector<Gruppe> gr
             continue;
         }
         Runde r;
-        r.Nummer = static_cast<int>(std::clamp(gr.runde, -1e9, 1e9));
+        r.Nummer = static_cast<int>(std::clamp(gr.wort == Rundenwort::Ein ? hoechste + 1 : gr.runde, -1e9, 1e9));
         const bool alleZeiten = std::all_of(gr.punkte.begin(), gr.punkte.end(),
                                             [](const Rundenpunkt& p) { return p.Zeit.has_value(); });
         if (alleZeiten) {
@@ -163,7 +211,11 @@ std::variant<GeleseneRunden, std::string> Zusammenstellen(std::vector<Gruppe> gr
             laenge += Abstand(gr.punkte[k - std::min(k, std::max<std::size_t>(1, gr.punkte.size() / 200))], gr.punkte[k]);
         const double luecke = Abstand(gr.punkte.back(), gr.punkte.front());
         r.Vollstaendig = luecke <= std::max(OffenAb, OffenAnteil * laenge);
-        if (gruppen.size() >= 3 && (i == 0 || i + 1 == gruppen.size())) r.Vollstaendig = false;
+        if (mitWorten) {
+            if (gr.wort != Rundenwort::Keines) r.Vollstaendig = false;
+        } else if (gruppen.size() >= 3 && (i == 0 || i + 1 == gruppen.size())) {
+            r.Vollstaendig = false;
+        }
         r.Punkte = std::move(gr.punkte);
         g.Runden.push_back(std::move(r));
     }
@@ -252,23 +304,33 @@ std::variant<GeleseneRunden, std::string> TextLesen(const std::vector<std::strin
             p.punkt.Tempo = *v * kopf->tempoFaktor;
         }
         double runde = 1;
+        Rundenwort wort = Rundenwort::Keines;
         if (kopf->runde != SIZE_MAX) {
             const auto r = zahl(kopf->runde);
-            if (!r) {
+            const std::string w = Name(f[kopf->runde]);
+            if (!r && Eines(w, {"out", "out lap", "outlap", "out-lap", "ausfahrt"})) {
+                wort = Rundenwort::Aus;
+                runde = 0;
+            } else if (!r && Eines(w, {"in", "in lap", "inlap", "in-lap", "einfahrt"})) {
+                wort = Rundenwort::Ein;
+                runde = 0;
+            } else if (!r) {
                 sammler.Uebergehen(nummer, "„" + Auszug(f[kopf->runde]) + "“ ist keine gültige Rundennummer.");
                 continue;
+            } else if (r) {
+                runde = *r;
             }
-            runde = *r;
         }
         if (*breite == 0 && *laenge == 0) {
             sammler.OhneFix();
             continue;
         }
         ++gute;
-        if (gruppen.empty() || gruppen.back().runde != runde) gruppen.push_back({runde, {}});
+        if (gruppen.empty() || gruppen.back().runde != runde || gruppen.back().wort != wort)
+            gruppen.push_back({runde, {}, wort});
         gruppen.back().punkte.push_back(p.punkt);
     }
-    return Zusammenstellen(std::move(gruppen), sammler, gute);
+    return Zusammenstellen(std::move(gruppen), sammler, gute, kopf->runde == SIZE_MAX);
 }
 
 std::variant<GeleseneRunden, std::string> GpxLesen(std::string_view inhalt) {
@@ -356,7 +418,7 @@ std::variant<GeleseneRunden, std::string> GpxLesen(std::string_view inhalt) {
         gruppen.back().punkte.push_back(punkt);
     }
     if (gute == 0 && sammler.Schlecht() == 0) return std::string("Die GPX-Datei enthält keine Trackpunkte (trkpt).");
-    return Zusammenstellen(std::move(gruppen), sammler, gute);
+    return Zusammenstellen(std::move(gruppen), sammler, gute, true);
 }
 
 }  // namespace

@@ -41,7 +41,9 @@ Rundenwahl RundenwahlLesen(const TMemIniFile& ini) {
     w.Einstellungen.Schraeglage = Lesen(ini, "Schraeglage", Rundenfeld::Schraeglage, s.Schraeglage);
     w.Einstellungen.Bremsverzoegerung =
         Lesen(ini, "Bremsverzoegerung", Rundenfeld::Bremsverzoegerung, s.Bremsverzoegerung);
-    w.Einstellungen.Glaettung = Lesen(ini, "Glaettung", Rundenfeld::Glaettung, s.Glaettung);
+    // empty or missing: the smoothing is chosen from the data
+    if (const std::optional<double> g = IniZahl(ini.ReadString(Abschnitt, "Glaettung", "")); g && !WertMangel(Rundenfeld::Glaettung, *g, ','))
+        w.Einstellungen.Glaettung = g;
     return w;
 }
 
@@ -50,7 +52,7 @@ void RundenwahlSchreiben(TMemIniFile& ini, const Rundenwahl& w) {
     ini.WriteInteger(Abschnitt, "Runde", w.Runde);
     ini.WriteString(Abschnitt, "Schraeglage", FloatToStr(w.Einstellungen.Schraeglage, ','));
     ini.WriteString(Abschnitt, "Bremsverzoegerung", FloatToStr(w.Einstellungen.Bremsverzoegerung, ','));
-    ini.WriteString(Abschnitt, "Glaettung", FloatToStr(w.Einstellungen.Glaettung, ','));
+    ini.WriteString(Abschnitt, "Glaettung", w.Einstellungen.Glaettung ? FloatToStr(*w.Einstellungen.Glaettung, ',') : "");
 }
 
 }  // namespace tarvolin

@@ -1,7 +1,8 @@
 #pragma once
 // The lap chosen in the window "Strecke" and its fields, kept in "fahrleistung.ini" section
 // [Runde]: Datei, Runde (the lap's number in the file), Schraeglage, Bremsverzoegerung, Glaettung.
-// Numbers are written with the decimal comma of stored files; reading takes a point as well.
+// Numbers are written with the decimal comma of stored files; reading takes a point as well. An
+// empty Glaettung leaves the smoothing to the data.
 #include <optional>
 #include <string>
 

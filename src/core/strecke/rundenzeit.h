@@ -43,7 +43,7 @@ namespace tarvolin {
 struct Rundeneinstellungen {
     double Schraeglage = 48;        // degrees
     double Bremsverzoegerung = 1.0; // g
-    double Glaettung = 10;          // m
+    std::optional<double> Glaettung;  // m, the fixed smoothing; nothing: chosen from the data
 
     bool operator==(const Rundeneinstellungen&) const = default;
 };

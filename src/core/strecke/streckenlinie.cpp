@@ -59,12 +59,17 @@ double Umfang(const std::vector<Ebenenpunkt>& p) {
 }  // namespace
 
 std::vector<Ebenenpunkt> AufEbene(const std::vector<Rundenpunkt>& punkte) {
+    if (punkte.empty()) return {};
+    return AufEbene(punkte, punkte.front());
+}
+
+std::vector<Ebenenpunkt> AufEbene(const std::vector<Rundenpunkt>& punkte, const Rundenpunkt& ursprung) {
     std::vector<Ebenenpunkt> aus;
     if (punkte.empty()) return aus;
     aus.reserve(punkte.size());
-    const double phi0 = punkte.front().Breite * Grad, lambda0 = punkte.front().Laenge * Grad;
+    const double phi0 = ursprung.Breite * Grad, lambda0 = ursprung.Laenge * Grad;
     const double sp = std::sin(phi0), cp = std::cos(phi0), sl = std::sin(lambda0), cl = std::cos(lambda0);
-    const Erdfest o = AufEllipsoid(punkte.front().Breite, punkte.front().Laenge);
+    const Erdfest o = AufEllipsoid(ursprung.Breite, ursprung.Laenge);
     for (const Rundenpunkt& p : punkte) {
         const Erdfest e = AufEllipsoid(p.Breite, p.Laenge);
         const double dx = e.x - o.x, dy = e.y - o.y, dz = e.z - o.z;

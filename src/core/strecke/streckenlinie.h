@@ -18,6 +18,8 @@ struct Ebenenpunkt {
 // is x = dlambda N cos phi0, y = dphi M with the meridian radius M = a (1 - e^2) / (1 - e^2 sin^2
 // phi0)^1.5 there; a few km away those simple products are off by decimetres, the projection not.
 std::vector<Ebenenpunkt> AufEbene(const std::vector<Rundenpunkt>& punkte);
+// The same on the plane tangent at `ursprung`.
+std::vector<Ebenenpunkt> AufEbene(const std::vector<Rundenpunkt>& punkte, const Rundenpunkt& ursprung);
 
 struct Streckenlinie {
     std::vector<Ebenenpunkt> Punkte;   // every metre along the closed line (the last joins the first)
