@@ -6,8 +6,11 @@
 #include <numbers>
 
 #include "core/fahrleistung/fahrleistung.h"
-#include "support/sechshunderter.h"
+#include "core/strecke/rundendatei.h"
+#include "core/strecke/rundenlinie.h"
 #include "core/strecke/rundenzeit.h"
+#include "support/eigene_runde.h"
+#include "support/sechshunderter.h"
 
 namespace {
 
@@ -35,6 +38,27 @@ void BM_StreckenlinieFuenfKilometer(benchmark::State& state) {
     state.counters["Laenge_m"] = LinieAusPunkten(punkte, 10).Laenge;
 }
 BENCHMARK(BM_StreckenlinieFuenfKilometer)->Unit(benchmark::kMillisecond);
+
+// Cleaning and the smoothing chosen from the data for a lap logged at 25 Hz with 0,5 m scatter:
+// the test circuit scaled to 5 km (budget 20 ms).
+void BM_RundenlinieFuenfKilometer25Hz(benchmark::State& state) {
+    std::vector<test::Bahnpunkt> bahn = test::EigeneRunde();
+    const double mass = 5000 / bahn.back().s;
+    for (auto& p : bahn) {
+        p.x *= mass;
+        p.y *= mass;
+        p.t *= mass;
+    }
+    const auto gelesen = RundenLesen(test::AlsCsv(test::Aufzeichnen(bahn, 25, 1, 0.5)));
+    const Runde runde = std::get<GeleseneRunden>(gelesen).Runden.at(0);
+    for (auto _ : state) {
+        Rundenlinie l = LinieAusRunde(runde, std::nullopt);
+        benchmark::DoNotOptimize(l);
+    }
+    state.counters["Punkte"] = static_cast<double>(runde.Punkte.size());
+    state.counters["Laenge_m"] = LinieAusRunde(runde, std::nullopt).Linie.Laenge;
+}
+BENCHMARK(BM_RundenlinieFuenfKilometer25Hz)->Unit(benchmark::kMillisecond);
 
 void BM_RundeFuenfKilometerEinAufbau(benchmark::State& state) {
     const Fahrleistungseingabe e = Sechshunderter();

@@ -11,6 +11,7 @@
 
 #include "core/fahrleistung/fahrleistung.h"
 #include "core/strecke/rundendatei.h"
+#include "core/strecke/rundenlinie.h"
 #include "core/strecke/rundenzeit.h"
 #include "pruefung.h"
 
@@ -68,6 +69,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         umfang += std::hypot(b.Ost - a.Ost, b.Nord - a.Nord);
     }
     if (umfang > 20000) return 0;
+    // the cleaned line with the smoothing chosen from the data: finite, its times ascending
+    const Rundenlinie rl = LinieAusRunde(g.Runden[g.Vorauswahl], std::nullopt);
+    PRUEFEN(rl.Linie.Punkte.size() == rl.Linie.Kruemmung.size());
+    for (const double k : rl.Linie.Kruemmung) PRUEFEN(std::isfinite(k) && k >= 0);
+    PRUEFEN(rl.Zeit.empty() || rl.Zeit.size() == rl.Linie.Punkte.size());
+    for (std::size_t i = 1; i < rl.Zeit.size(); ++i) PRUEFEN(rl.Zeit[i] >= rl.Zeit[i - 1]);
     const Streckenlinie l = LinieAusPunkten(ebene, 10);
     PRUEFEN(l.Punkte.size() == l.Kruemmung.size());
     for (const double k : l.Kruemmung) PRUEFEN(std::isfinite(k) && k >= 0);

@@ -7,6 +7,7 @@
 
 #include "core/fahrleistung/fahrleistung.h"
 #include "core/numeric/konvertierung.h"
+#include "core/strecke/nachbarhinweis.h"
 #include "core/strecke/rundenlinie.h"
 #include "core/strecke/streckentexte.h"
 #include "fahrleistung/fahrleistung.h"
@@ -304,6 +305,15 @@ void TStrecke::Rechnen() {
         Meldezeile(*ui->L_Hinweis, QStringLiteral("Mit dieser Übersetzung kommt das Motorrad nicht um die Runde."), true);
         return;
     }
+    // the direction from the neighbours' lap times, then the facts, then corners the recording contradicts
+    std::vector<std::string> teile;
+    if (const auto n = SchnellsterNachbar(eingabe, fenster_.Haupt->AktuellerAufbau(), *linie_, wahl_.Einstellungen,
+                                          eingabe.Ritzel, eingabe.Kettenrad, plattform::Regional().dezimaltrenner))
+        teile.push_back(n->Text);
+    if (r.Hinweis) teile.push_back(*r.Hinweis);
+    for (std::string& v : VerrauschteKurven(r, aufgezeichnetesTempo_)) teile.push_back(std::move(v));
+    r.Hinweis.reset();
+    for (const std::string& t : teile) r.Hinweis = r.Hinweis ? *r.Hinweis + "; " + t : t;
     ergebnis_ = std::move(r);
     ErgebnisZeigen(*ergebnis_);
 }

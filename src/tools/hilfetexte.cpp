@@ -155,8 +155,15 @@ const Hilfetext& Streckenhilfe() {
         {"1. Die Positionen werden auf die Ebene umgerechnet, die die Erde im ersten Punkt der Runde berührt, mit "
          "den Krümmungsradien des WGS84-Ellipsoids (Meridian und Querkrümmung) dort. Die Runde ist geschlossen: der "
          "letzte Punkt schließt an den ersten an."},
-        {"2. Die Linie wird alle 1 m linear neu abgetastet; dann wird jeder Punkt durch den Mittelwert der Punkte "
-         "ersetzt, die höchstens „Glättung“ Meter vor oder hinter ihm liegen."},
+        {"2. Erst wird bereinigt: Punkte nach der Zeit geordnet, doppelte übergangen, unmögliche verworfen (mehr "
+         "als 50 km von der Runde, mit mehr als 430 km/h erreicht und verlassen, oder weit abseits einer ersten "
+         "glatten Linie), Lücken überbrückt, der Schließfehler der Runde über die Runde verteilt. Dann wird die "
+         "Linie geglättet: ein Glättungsspline über der Zeit (ohne Zeiten über dem Weg), dessen Gewicht die Daten "
+         "bestimmen (Kreuzvalidierung aus der Streuung und dem Abstand der Punkte; in engen Kurven weniger als auf "
+         "der Geraden). Ein Wert in „Glättung“ ersetzt das: dann wird jeder Punkt durch den Mittelwert der Punkte "
+         "ersetzt, die höchstens so viele Meter vor oder hinter ihm liegen. Eine Sitzung ohne Rundenspalte wird "
+         "dort in Runden geteilt, wo sie die Linie ihres ersten Punkts wieder überquert; „Out“ und „In“ in der "
+         "Rundenspalte sind Aus- und Einfahrrunde."},
         {"3. Krümmung eines Punkts: die Richtungsänderung von der Sehne (Punkt 10 m davor → Punkt) zur Sehne "
          "(Punkt → Punkt 10 m danach), geteilt durch 10 m. Höchsttempo dort: v = √(g · tan(Schräglage) / Krümmung) "
          "mit g = 9,81 m/s²; auf der Geraden keines."},
@@ -173,13 +180,15 @@ const Hilfetext& Streckenhilfe() {
         {"Rundenzeit (Modell, heutige Übersetzung), aufgezeichnete Rundenzeit (aus den Zeiten der Datei), "
          "Streckenlänge und Höchstgeschwindigkeit. Die Tabelle nennt jede Kurve (jede Folge von Punkten mit "
          "Höchsttempo; Folgen weniger als 20 m auseinander zählen als eine Kurve) mit ihrem langsamsten Punkt, Gang "
-         "und Drehzahl dort, und jede Gerade (vom Ende einer Kurve bis zu ihrem schnellsten Punkt vor der nächsten, "
-         "dem Bremspunkt) mit Tempo, Gang und Drehzahl dort und den Metern im Begrenzer. Das Diagramm zeigt Tempo und Drehzahl über der "
+         "und Drehzahl dort, und jede Gerade (vom Ende einer Kurve bis zu ihrem letzten schnellsten Punkt vor der nächsten, "
+         "dem Bremspunkt, auch nach dem Begrenzer) mit Tempo, Gang und Drehzahl dort und den Metern im Begrenzer. Das Diagramm zeigt Tempo und Drehzahl über der "
          "Strecke, die Karte die Kurven mit ihren Nummern."},
-        {"Der Hinweis: die Gerade mit den meisten Metern im Begrenzer (ab 10 m) verlangt eine längere "
-         "Übersetzung; sonst verlangt eine Runde, deren schnellste Gerade mehr als den Anteil eines Ritzelzahns "
-         "unter dem Tempo des letzten Gangs im Begrenzer endet, eine kürzere, in Zähnen am Ritzel oder am "
-         "Kettenrad. Die langsamste Kurve im 1. Gang wird mit ihrer Drehzahl genannt."},
+        {"Der Hinweis nennt die schnellste Übersetzung unter den Nachbarn der heutigen (Ritzel ±1, Kettenrad ±3, "
+         "im Bereich der Ritzelsuche) nach der Rundenzeit des Modells und was sie gewinnt, oder dass die heutige "
+         "die schnellste ist. Dazu als Tatsachen: die Gerade mit den meisten Metern im Begrenzer (ab 10 m) oder "
+         "eine schnellste Gerade weit unter dem Begrenzer des letzten Gangs, und die langsamste Kurve im 1. Gang "
+         "mit ihrer Drehzahl. Liegt das Modell in einer Kurve mehr als 10 km/h unter dem aufgezeichneten Tempo, "
+         "steht dort „Linie verrauscht“."},
         {""},
         {"In der Ritzelsuche ordnet „schnellste Runde zuerst“ jedes Paar des Suchbereichs nach der Rundenzeit; "
          "der Vergleich zeigt die Rundenzeit von A und B. Datei und Felder stehen in „fahrleistung.ini“, "

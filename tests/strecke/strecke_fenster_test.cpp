@@ -54,7 +54,8 @@ TEST_F(StreckeFenster, AGoodFileShowsEveryResultUnderItsCaption) {
     EXPECT_EQ(fenster->Strecke->windowTitle(), "Strecke");
     EXPECT_EQ(s().E_Schraeglage->text(), "48");
     EXPECT_EQ(s().E_Bremsverzoegerung->text(), "1");
-    EXPECT_EQ(s().E_Glaettung->text(), "10");
+    EXPECT_EQ(s().E_Glaettung->text(), "") << "empty: the smoothing is chosen from the data";
+    EXPECT_EQ(s().E_Glaettung->placeholderText(), "automatisch");
     laden("fenster_runde.csv");
     EXPECT_EQ(desktop.letzterDialog.titel, "Runde laden ...");
 
@@ -142,13 +143,14 @@ TEST_F(StreckeFenster, TheFieldsAndTheLapAreKeptInFahrleistungIni) {
     emit s().CB_Runde->activated(1);
     s().E_Schraeglage->setText("45");
     s().E_Bremsverzoegerung->setText("1,2");
+    s().E_Glaettung->setText("12");
     s().E_Glaettung->setText("abc");  // not usable: the last usable value is kept
     EXPECT_FALSE(s().L_Feldmeldung->text().isEmpty());
     fenster->Strecke->close();
     const Rundenwahl w = gespeichert();
     EXPECT_EQ(QString::fromStdString(w.Datei), Daten + "fenster_runden.csv");
     EXPECT_EQ(w.Runde, 2);
-    EXPECT_EQ(w.Einstellungen, (Rundeneinstellungen{45, 1.2, 10}));
+    EXPECT_EQ(w.Einstellungen, (Rundeneinstellungen{45, 1.2, 12}));
     TIniFile ini(datei("fahrleistung.ini").toStdString());
     EXPECT_EQ(ini.ReadString("Runde", "Bremsverzoegerung", ""), "1,2");
     EXPECT_EQ(ini.ReadString("Motorkurve", "Punkt3", ""), "9000;110") << "the other sections stay";
@@ -158,7 +160,7 @@ TEST_F(StreckeFenster, TheFieldsAndTheLapAreKeptInFahrleistungIni) {
     oeffnen();
     EXPECT_EQ(s().E_Schraeglage->text(), "45");
     EXPECT_EQ(s().E_Bremsverzoegerung->text(), "1,2");
-    EXPECT_EQ(s().E_Glaettung->text(), "10");
+    EXPECT_EQ(s().E_Glaettung->text(), "12");
     EXPECT_EQ(s().CB_Runde->currentIndex(), 1);
     EXPECT_NE(s().P_Rundenzeit->text(), "–");
 }

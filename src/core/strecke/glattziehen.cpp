@@ -112,7 +112,7 @@ public:
         constexpr double zeile[4] = {-1, 3, -3, 1};
         std::vector<std::array<double, Bandbreite + 1>> m(m_);
         for (std::size_t j = 0; j < m_; ++j) {
-            m[j][0] = b0_[j] + 1e-10 * (1 + c);  // a trace of ridge for nodes far from any point
+            m[j][0] = b0_[j] + 1e-13;  // a trace of ridge, far below any point's weight
             m[j][1] = b1_[j];
         }
         for (std::size_t j = 0; j + 3 < m_; ++j)
@@ -242,7 +242,7 @@ std::optional<GlattesStueck> GlattZiehen(const std::vector<double>& u, const std
     const double spanne = u.back() - u.front();
     if (!(spanne > schritt) || !std::isfinite(spanne)) return std::nullopt;
     const auto m = static_cast<std::size_t>(std::ceil(spanne / schritt)) + 1;
-    if (m < 5 || m > 50'000'000) return std::nullopt;
+    if (m < 5 || m > 1'000'000) return std::nullopt;
     const System s(u, p, u.front(), schritt, m);
 
     // lambda = dichte * b^6 for a kernel of about b either side; b from a tenth of the mean step

@@ -30,7 +30,7 @@ std::string Zahnwort(int zahl) {
 
 void Auswerten(Rundenergebnis& r, const Fahrmodell& modell, const std::vector<double>& kappe,
                const std::vector<char>& begrenzer, double dx, const std::vector<double>& tempo,
-               const std::vector<int>& gang, const std::vector<double>& drehzahl, int ritzel, int kettenrad) {
+               const std::vector<int>& gang, const std::vector<double>& drehzahl, int ritzel, int /*kettenrad*/) {
     const std::size_t n = tempo.size();
     const auto amDeckel = [&](std::size_t i) { return std::isfinite(kappe[i]) && tempo[i] >= kappe[i] * (1 - 1e-9); };
     const auto meter = [&](std::size_t i) { return static_cast<double>(i) * dx; };
@@ -102,7 +102,7 @@ void Auswerten(Rundenergebnis& r, const Fahrmodell& modell, const std::vector<do
         double imBegrenzer = 0;
         for (std::size_t s = 0; s < len; ++s) {
             const std::size_t i = (anfang + s) % n;
-            if (tempo[i] > tempo[spitze]) spitze = i;
+            if (tempo[i] >= tempo[spitze]) spitze = i;  // the last of equals: the braking point after the limiter
             if (begrenzer[i]) imBegrenzer += dx;
         }
         Geradenstelle g;
@@ -125,26 +125,17 @@ void Auswerten(Rundenergebnis& r, const Fahrmodell& modell, const std::vector<do
         if (!laengster || g.ImBegrenzer > laengster->ImBegrenzer) laengster = &g;
         if (!schnellste || g.Tempo > schnellste->Tempo) schnellste = &g;
     }
-    const int rueckZaehne = ritzel > 0 && kettenrad > 0 ? std::max(1, static_cast<int>(std::lround(
-                                                                             static_cast<double>(kettenrad) / ritzel)))
-                                                       : 0;
+    // Facts only: which way to change the gearing is for the lap times to say (nachbarhinweis.h).
     if (laengster && laengster->ImBegrenzer >= BegrenzerHinweis) {
-        std::string t = "Begrenzer auf Gerade " + std::to_string(laengster->Nummer) + " für " +
-                        std::to_string(std::lround(laengster->ImBegrenzer)) + " m: ";
-        t += rueckZaehne > 0 ? "ein Zahn mehr am Ritzel oder " + Zahnwort(rueckZaehne) + " weniger am Kettenrad"
-                             : "länger übersetzen";
-        teile.push_back(t);
+        teile.push_back("Begrenzer auf Gerade " + std::to_string(laengster->Nummer) + " für " +
+                        std::to_string(std::lround(laengster->ImBegrenzer)) + " m");
     } else if (schnellste) {
         // short of the last gear's rev limit by more than one front tooth's share of the ratio
         const double anteil = ritzel > 0 ? 1.0 / ritzel : 0.06;
-        if (schnellste->Tempo < modell.Grenztempo(modell.Gangzahl() - 1) * (1 - anteil)) {
-            std::string t = "Gerade " + std::to_string(schnellste->Nummer) + " endet im " +
+        if (schnellste->Tempo < modell.Grenztempo(modell.Gangzahl() - 1) * (1 - anteil))
+            teile.push_back("Gerade " + std::to_string(schnellste->Nummer) + " endet im " +
                             std::to_string(schnellste->Gang) + ". Gang bei " + Drehzahltext(schnellste->Drehzahl) +
-                            " U/min: ";
-            t += rueckZaehne > 0 ? "ein Zahn weniger am Ritzel oder " + Zahnwort(rueckZaehne) + " mehr am Kettenrad"
-                                 : "kürzer übersetzen";
-            teile.push_back(t);
-        }
+                            " U/min");
     }
     const Kurvenstelle* langsamste = nullptr;
     for (const Kurvenstelle& k : r.Kurven)

@@ -18,6 +18,7 @@ constexpr double SchliessMax = 100;       // m: a larger gap is an open lap, not
 constexpr double Zeitschritt = 0.05;      // s between nodes at most
 constexpr double Wegschritt = 2;          // m between nodes at most, without times
 constexpr double LueckeAb = 1;            // s: a longer pause between points is named
+constexpr double KnotenMax = 200'000;     // nodes of the smooth curve over the wrapped lap
 
 double Median(std::vector<double> v) {
     if (v.empty()) return 0;
@@ -179,7 +180,8 @@ Rundenlinie LinieAusRunde(const Runde& runde, std::optional<double> glaettung) {
         hinweiseSetzen();
         return aus;
     }
-    const double h = b.mitZeit ? std::min(Zeitschritt, b.schritt) : std::min(Wegschritt, std::max(0.5, b.schritt / 2));
+    double h = b.mitZeit ? std::min(Zeitschritt, b.schritt) : std::min(Wegschritt, std::max(0.5, b.schritt / 2));
+    h = std::max(h, b.periode * 1.5 / KnotenMax);  // a lap of hours or a huge gap: coarser nodes, bounded memory
 
     // A first fit over the open lap; points far off it refused and the fit made again.
     std::optional<GlattesStueck> fit;
@@ -200,6 +202,7 @@ Rundenlinie LinieAusRunde(const Runde& runde, std::optional<double> glaettung) {
         b.p.resize(k);
         fit.reset();
     }
+    if (!fit && b.p.size() >= 3) fit = GlattZiehen(b.u, b.p, h);  // still refusing after the last round
     hinweiseSetzen();
     if (!fit || b.p.size() < 3) {
         aus.Linie = LinieAusPunkten(b.p, 0);

@@ -21,13 +21,13 @@
 //
 // What it shows: a corner is a run of points where the speed is held at the cap (runs less than
 // 20 m apart are one corner), with its slowest point; a straight runs from the end of one corner
-// to its fastest point before the next (the braking point). Positions are metres from the line's
-// start; a corner or straight over the start has Bis < Von. The hint: the straight with the most
-// metres at the rev limit (10 m or more) asks for a longer gearing; otherwise a lap whose fastest
-// straight ends more than one front tooth's share (1 / Ritzel, else 6 %) below the last gear's
-// rev-limit speed asks for a shorter one, in teeth: one at the front or round(Kettenrad / Ritzel)
-// at the rear; and the slowest corner taken in first gear is named with its engine speed
-// (rounded to 100 U/min).
+// to its last fastest point before the next (the braking point, also after the rev limiter). Positions are metres from the line's
+// start; a corner or straight over the start has Bis < Von. The hint states facts, no direction
+// (that comes from the neighbours' lap times, nachbarhinweis.h): the straight with the most metres
+// at the rev limit (10 m or more); otherwise a fastest straight that ends more than one front
+// tooth's share (1 / Ritzel, else 6 %) below the last gear's rev-limit speed, with its gear and
+// engine speed; and the slowest corner taken in first gear with its engine speed (rounded to
+// 100 U/min).
 #include <functional>
 #include <optional>
 #include <string>

@@ -140,11 +140,11 @@ TEST(Rundenzeit, AndereRichtungGleicheZeit) {
     EXPECT_EQ(her.Kurven.size(), 2u);
 }
 
-// The hint on the stadium of 30 m hairpins with the single gear (first and last at once), at the
+// The hint's facts (no direction: that is the lap times' to say) on the stadium of 30 m hairpins with the single gear (first and last at once), at the
 // cap v_c = 17.155 m/s = 5147 U/min (v = n / 300). A straight of 1000 m: the limiter at 66.67 m/s
 // is reached after (66.67^2 - v_c^2) / 2a = 415.0 m and left (66.67^2 - v_c^2) / 2b = 211.5 m
 // before the corner, 374.5 m of the 1001 m. A straight of 250 m ends at v_p = 44.237 m/s = 13271
-// U/min, below 20000 x (1 - 1/16): shorter gearing. 45/16 is about three rear teeth per front one.
+// U/min, below 20000 x (1 - 1/16).
 struct HinweisFall {
     int gerade;
     int ritzel, kettenrad;
@@ -168,17 +168,28 @@ TEST_P(Hinweis, HinweisInWorten) {
     }
 }
 
+// A straight that ends at the rev limit: "bei m" is where braking starts, 211,5 m before the next
+// corner ((66,67^2 - 17,155^2) / (2 x 9,81)), not where the limiter was reached.
+TEST(Gerade, EndetAmBremspunktAuchNachDemBegrenzer) {
+    const Rundenergebnis e = RundeFahren(KonstanteBeschleunigung(1000, 200), Stadion(1000, 94, 30), {45, 1.0, 0});
+    ASSERT_EQ(e.Kurven.size(), 2u);
+    ASSERT_EQ(e.Geraden.size(), 2u);
+    for (const Geradenstelle& g : e.Geraden) {
+        ASSERT_GT(g.ImBegrenzer, 300);
+        const double naechste = e.Kurven[static_cast<std::size_t>(g.Nummer) % 2].Von;
+        const double vor = std::fmod(naechste - g.Bis + e.Laenge, e.Laenge);
+        EXPECT_NEAR(vor, 211.5, 2.0) << "Gerade " << g.Nummer;
+        EXPECT_NEAR(g.Tempo, 20000.0 / 300, 0.01);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Stadien, Hinweis,
     ::testing::Values(
-        HinweisFall{1000, 16, 45, "Begrenzer auf Gerade 1 für ",
-                    " m: ein Zahn mehr am Ritzel oder drei weniger am Kettenrad; Kurve 1 im 1. Gang bei 5100 U/min"},
-        HinweisFall{1000, 0, 0, "Begrenzer auf Gerade 1 für ", " m: länger übersetzen; Kurve 1 im 1. Gang bei 5100 U/min"},
-        HinweisFall{250, 16, 45,
-                    "Gerade 1 endet im 1. Gang bei 13300 U/min: ein Zahn weniger am Ritzel oder drei mehr am Kettenrad",
-                    "; Kurve 1 im 1. Gang bei 5100 U/min"},
-        HinweisFall{250, 0, 0, "Gerade 1 endet im 1. Gang bei 13300 U/min: kürzer übersetzen",
-                    "; Kurve 1 im 1. Gang bei 5100 U/min"}));
+        HinweisFall{1000, 16, 45, "Begrenzer auf Gerade 1 für ", " m; Kurve 1 im 1. Gang bei 5100 U/min"},
+        HinweisFall{1000, 0, 0, "Begrenzer auf Gerade 1 für ", " m; Kurve 1 im 1. Gang bei 5100 U/min"},
+        HinweisFall{250, 16, 45, "Gerade 1 endet im 1. Gang bei 13300 U/min", "; Kurve 1 im 1. Gang bei 5100 U/min"},
+        HinweisFall{250, 0, 0, "Gerade 1 endet im 1. Gang bei 13300 U/min", "; Kurve 1 im 1. Gang bei 5100 U/min"}));
 
 // 200 kg, rolling resistance 0.1 (196 N) against 100 N of thrust: the bike stops on the line.
 TEST(Rundenzeit, ZuSchwachKommtNichtHerum) {

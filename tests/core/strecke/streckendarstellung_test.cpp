@@ -124,7 +124,7 @@ TEST(RundenIni, DefaultsWithoutTheSectionAndEveryKeyBackAsWritten) {
         f << "[Motorkurve]\nPunkt1=3000;50\n[Runde]\nSchraeglage=80\nGlaettung=abc\n";
     }
     Rundenwahl standard = RundenwahlLesen(TMemIniFile(datei));
-    EXPECT_EQ(standard.Einstellungen, (Rundeneinstellungen{48, 1.0, 10})) << "80° and 'abc' fall back";
+    EXPECT_EQ(standard.Einstellungen, (Rundeneinstellungen{48, 1.0, std::nullopt})) << "80° and 'abc' fall back";
     EXPECT_EQ(standard.Datei, "");
 
     TMemIniFile ini(datei);
