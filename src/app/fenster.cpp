@@ -14,6 +14,7 @@
 #include "tools/pskw.h"
 #include "tools/kmmph.h"
 #include "tools/hilfe.h"
+#include "platform/desktop.h"
 #include "platform/fenstereinrichtung.h"
 
 namespace {
@@ -69,3 +70,34 @@ void Fenster::erzeugen() {
     Vorbereiten(Fahrleistung, *this);
     Vorbereiten(Strecke, *this);
 }
+
+void Fenster::Oeffnen(Art art) {
+    auto modal = [](QDialog& fenster) { tarvolin::plattform::desktop().ModalZeigen(fenster); };
+    switch (art) {
+        case Art::Info:
+            Form2->GelesenZeigen();
+            modal(*Form2);
+            break;
+        case Art::PsKw: modal(*Form3); break;
+        case Art::KmhMph: modal(*Form4); break;
+        case Art::Hilfe:
+            Form5->ThemaWaehlen(0);
+            modal(*Form5);
+            break;
+        case Art::Kette: modal(*Form6); break;
+        case Art::Rennblatt: modal(*Form7); break;
+        case Art::MetrischZoll: modal(*Form10); break;
+        case Art::Vergleich: Vergleich->Zeigen(); break;
+        case Art::Ritzelsuche: Ritzelsuche->Zeigen(); break;
+        case Art::Fahrleistung: {
+            TFahrleistung& f = *Fahrleistung;
+            f.show();
+            f.raise();
+            f.activateWindow();
+            break;
+        }
+        case Art::Strecke: Strecke->Zeigen(); break;
+    }
+}
+
+void Fenster::KetteBereitstellen() { Form6.get(); }

@@ -7,26 +7,15 @@
 
 #include "fenster/fenster.h"
 #include "app/hauptfensteranbindung.h"
-#include "chain/zirkola.h"
-#include "compare/vergleich.h"
 #include "core/canvas/canvas.h"
 #include "core/numeric/gleitkomma.h"
 #include "core/numeric/konvertierung.h"
 #include "core/version.h"
-#include "fahrleistung/fahrleistung.h"
-#include "strecke/strecke.h"
 #include "platform/fenstereinrichtung.h"
-#include "finder/ritzelsuche.h"
 #include "platform/rahmenstil.h"
 #include "platform/regional.h"
 #include "platform/schutz.h"
 #include "platform/steuerelemente.h"
-#include "race/pistora.h"
-#include "tools/metrzoll.h"
-#include "tools/info.h"
-#include "tools/pskw.h"
-#include "tools/kmmph.h"
-#include "tools/hilfe.h"
 #include "storage/zuletzt.h"
 #include "ui_tform1.h"
 
@@ -186,21 +175,16 @@ void TForm1::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
 }
 
-void TForm1::PSkWRechner1Click() { plattform::desktop().ModalZeigen(*fenster_.Form3); }
-void TForm1::kmhmphRechner1Click() { plattform::desktop().ModalZeigen(*fenster_.Form4); }
-void TForm1::metrischZollRechner1Click() { plattform::desktop().ModalZeigen(*fenster_.Form10); }
-void TForm1::KettenlaengeRechnerClick() { plattform::desktop().ModalZeigen(*fenster_.Form6); }
-void TForm1::Pistora1Click() { plattform::desktop().ModalZeigen(*fenster_.Form7); }
+void TForm1::PSkWRechner1Click() { fenster_.Oeffnen(Fenster::Art::PsKw); }
+void TForm1::kmhmphRechner1Click() { fenster_.Oeffnen(Fenster::Art::KmhMph); }
+void TForm1::metrischZollRechner1Click() { fenster_.Oeffnen(Fenster::Art::MetrischZoll); }
+void TForm1::KettenlaengeRechnerClick() { fenster_.Oeffnen(Fenster::Art::Kette); }
+void TForm1::Pistora1Click() { fenster_.Oeffnen(Fenster::Art::Rennblatt); }
 // Companions that stay open beside the main window and follow the set-up as the user types here.
-void TForm1::Vergleich1Click() { fenster_.Vergleich->Zeigen(); }
-void TForm1::Ritzelsuche1Click() { fenster_.Ritzelsuche->Zeigen(); }
-void TForm1::Fahrleistung1Click() {
-    TFahrleistung& f = *fenster_.Fahrleistung;
-    f.show();
-    f.raise();
-    f.activateWindow();
-}
-void TForm1::Strecke1Click() { fenster_.Strecke->Zeigen(); }
+void TForm1::Vergleich1Click() { fenster_.Oeffnen(Fenster::Art::Vergleich); }
+void TForm1::Ritzelsuche1Click() { fenster_.Oeffnen(Fenster::Art::Ritzelsuche); }
+void TForm1::Fahrleistung1Click() { fenster_.Oeffnen(Fenster::Art::Fahrleistung); }
+void TForm1::Strecke1Click() { fenster_.Oeffnen(Fenster::Art::Strecke); }
 
 Hauptfenster& TForm1::Anbindung() { return *anbindung_; }
 
@@ -211,12 +195,6 @@ void TForm1::RitzelUebernehmen(int ritzel, int kettenrad) {
     Button_BerechnenClick();
 }
 
-void TForm1::HilfeHinweise1Click() {
-    fenster_.Form5->ThemaWaehlen(0);
-    plattform::desktop().ModalZeigen(*fenster_.Form5);
-}
+void TForm1::HilfeHinweise1Click() { fenster_.Oeffnen(Fenster::Art::Hilfe); }
 
-void TForm1::Info1Click() {
-    fenster_.Form2->GelesenZeigen();
-    plattform::desktop().ModalZeigen(*fenster_.Form2);
-}
+void TForm1::Info1Click() { fenster_.Oeffnen(Fenster::Art::Info); }

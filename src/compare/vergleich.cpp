@@ -15,11 +15,9 @@
 #include "core/compare/vergleichsausdruck.h"
 #include "core/fahrleistung/fahrleistungstexte.h"
 #include "core/fahrleistung/fahrleistungsvergleich.h"
-#include "fahrleistung/fahrleistung.h"
-#include "fahrleistung/fahrleistungsdaten.h"
+#include "fenster/fahrleistungsdaten.h"
 #include "core/strecke/rundenvergleich.h"
-#include "strecke/rundendaten.h"
-#include "strecke/strecke.h"
+#include "fenster/rundendaten.h"
 #include "core/compare/vergleichsdiagramm.h"
 #include "core/storage/datensatz.h"
 #include "platform/begleiter.h"
@@ -213,14 +211,13 @@ void TVergleich::FahrleistungGeaendert() {
 }
 
 void TVergleich::FahrleistungVerbinden() {
-    if (!fahrleistungVerbunden_ && fenster_.Fahrleistung) {
-        plattform::Ereignis(fenster_.Fahrleistung.get(), &TFahrleistung::EinstellungenGelesen, this,
-                            &TVergleich::FahrleistungGeaendert);
+    if (!fahrleistungVerbunden_) {
+        plattform::Ereignis(&fenster_.Fahrdaten, &Fahrleistungsdaten::Geaendert, this, &TVergleich::FahrleistungGeaendert);
         fahrleistungVerbunden_ = true;
     }
     // The lap time follows the lap window's lap and fields as well.
-    if (!rundeVerbunden_ && fenster_.Strecke) {
-        plattform::Ereignis(fenster_.Strecke.get(), &TStrecke::RundeGeaendert, this, &TVergleich::FahrleistungGeaendert);
+    if (!rundeVerbunden_) {
+        plattform::Ereignis(&fenster_.Runde, &Rundendaten::Geaendert, this, &TVergleich::FahrleistungGeaendert);
         rundeVerbunden_ = true;
     }
 }
@@ -228,7 +225,7 @@ void TVergleich::FahrleistungVerbinden() {
 void TVergleich::FahrleistungZeigen() {
     QTableWidget* t = ui->T_Fahrleistung;
     FahrleistungVerbinden();
-    const std::optional<Fahrleistungseinstellungen> daten = Fahrleistungsdaten(fenster_);
+    const std::optional<Fahrleistungseinstellungen> daten = fenster_.Fahrdaten.Wert();
     fahrleistung_.clear();
     if (!daten) {
         t->hide();
@@ -249,7 +246,7 @@ void TVergleich::FahrleistungZeigen() {
     // without B its cells stay empty, as in the table above.
     std::vector<FahrleistungsVergleichszeile> zeilen =
         FahrleistungVergleichen(basis, a.value_or(Antrieb{}), b, trenner);
-    if (const std::optional<Streckenrunde> runde = Rundendaten(fenster_))
+    if (const std::optional<Streckenrunde> runde = fenster_.Runde.Wert())
         zeilen.push_back(RundenzeitVergleichen(basis, a.value_or(Antrieb{}), b, *runde->Linie, runde->Einstellungen, trenner));
     for (FahrleistungsVergleichszeile& z : zeilen) {
         if (!eingabe_.B) z.B = z.Differenz = "";

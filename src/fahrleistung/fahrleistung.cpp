@@ -7,21 +7,18 @@
 
 #include "fenster/fenster.h"
 #include "fenster/hauptfenster.h"
-#include "chain/zirkola.h"
-#include "finder/ritzelsuche.h"
 #include "core/fahrleistung/fahrleistungstexte.h"
 #include "core/fahrleistung/zugkraftdiagramm.h"
-#include "fahrleistung/zahltext.h"
+#include "platform/zahltext.h"
 #include "platform/zugaenglichkeit.h"
 #include "platform/begleiter.h"
 #include "platform/fenstergroesse.h"
 #include "platform/regional.h"
 #include "platform/steuerelemente.h"
 #include "ui_fahrleistung.h"
-#include "ui_ritzelsuche.h"
 
 using namespace tarvolin;
-using namespace tarvolin::fahrleistungsfenster;
+using namespace tarvolin::plattform;
 
 namespace {
 
@@ -202,7 +199,7 @@ void TFahrleistung::Rechnen() {
     }
     if (!kurve.fehler) gespeichert_.Kurve = e.Kurve;
     kurveGueltig_ = !kurve.fehler;
-    emit EinstellungenGelesen();
+    fenster_.Fahrdaten.Setzen(Einstellungen());
 
     std::optional<std::string> aufbaufehler;
     if (!fenster_.Haupt) {
@@ -244,10 +241,9 @@ void TFahrleistung::Rechnen() {
 
 void TFahrleistung::FinderUndKette(Fahrleistungseingabe& e) {
     // Neither window is made for this: their values count only where the user has opened them.
-    const auto zahl = [](const QLineEdit* feld) { return ZahlLesen(feld->text()).wert; };
-    if (fenster_.Ritzelsuche) {
-        const Ui::TRitzelsuche& s = *fenster_.Ritzelsuche->ui;
-        const auto rv = zahl(s.E_RitzelVon), rb = zahl(s.E_RitzelBis), kv = zahl(s.E_KettenradVon), kb = zahl(s.E_KettenradBis);
+    const auto zahl = [](const QString& text) { return ZahlLesen(text).wert; };
+    if (const auto& s = fenster_.Suche.Wert()) {
+        const auto rv = zahl(s->RitzelVon), rb = zahl(s->RitzelBis), kv = zahl(s->KettenradVon), kb = zahl(s->KettenradBis);
         const auto zaehne = [](std::optional<double> w) { return w && *w >= ZaehneMin && *w <= ZaehneMax && *w == std::floor(*w); };
         if (zaehne(rv) && zaehne(rb) && zaehne(kv) && zaehne(kb) && *rv <= *rb && *kv <= *kb) {
             e.RitzelVon = static_cast<int>(*rv);

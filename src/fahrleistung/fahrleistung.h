@@ -55,10 +55,6 @@ public:
     // curve in the table is not usable. Vehicle and road are their last usable values.
     std::optional<tarvolin::Fahrleistungseinstellungen> Einstellungen() const;
 
-signals:
-    // The window read its inputs again (a typed value, a curve cell, the main window's set-up).
-    void EinstellungenGelesen();
-
 protected:
     void showEvent(QShowEvent* event) override;
 

@@ -2,12 +2,12 @@
 #include "core/fahrleistung/fahrleistungsdatei.h"
 #include "core/storage/inifile.h"
 #include "fahrleistung/fahrleistung.h"
-#include "fahrleistung/zahltext.h"
+#include "platform/zahltext.h"
 #include "platform/programmordner.h"
 #include "ui_fahrleistung.h"
 
 using namespace tarvolin;
-using namespace tarvolin::fahrleistungsfenster;
+using namespace tarvolin::plattform;
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include "core/fahrleistung/kurvendatei.h"
 #include "core/storage/dateizugriff.h"
 #include "fahrleistung/fahrleistung.h"
-#include "fahrleistung/zahltext.h"
+#include "platform/zahltext.h"
 #include "platform/desktop.h"
 #include "platform/regional.h"
 #include "ui_fahrleistung.h"
 
 using namespace tarvolin;
-using namespace tarvolin::fahrleistungsfenster;
+using namespace tarvolin::plattform;
 
 namespace {
 

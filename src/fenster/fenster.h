@@ -4,7 +4,10 @@
 #include <functional>
 #include <memory>
 
+#include "fenster/fahrleistungsdaten.h"
 #include "fenster/heutigerantrieb.h"
+#include "fenster/rundendaten.h"
+#include "fenster/suchbereich.h"
 
 class TForm1;
 class TForm2;
@@ -53,6 +56,11 @@ struct Fenster {
 
     // Shared by the chain tool and the finder; made first, so it outlives every window.
     HeutigerAntrieb Heute;
+    // Values the companions share, made before them and so outliving each: the riding set-up (written by
+    // the riding-performance window), the chosen lap (by the lap window) and the finder's ranges.
+    Fahrleistungsdaten Fahrdaten;
+    Rundendaten Runde;
+    Suchbereich Suche;
     std::unique_ptr<TForm1> Form1;
     // What every other window sees of the main window; a test may point it to a stand-in.
     Hauptfenster* Haupt = nullptr;
@@ -69,4 +77,11 @@ struct Fenster {
     BeiBedarf<TRitzelsuche> Ritzelsuche;  // the sprocket finder
     BeiBedarf<TFahrleistung> Fahrleistung;  // riding performance from the torque curve
     BeiBedarf<TStrecke> Strecke;  // the lap time on the rider's own track
+
+    // What the main window's menu opens, so that it needs none of the other windows' classes:
+    // the tools modal, the companions beside it.
+    enum class Art { Info, PsKw, KmhMph, Hilfe, Kette, Rennblatt, MetrischZoll, Vergleich, Ritzelsuche, Fahrleistung, Strecke };
+    void Oeffnen(Art art);
+    // Makes the chain tool if it was not made yet: its settings file holds today's drive.
+    void KetteBereitstellen();
 };

@@ -12,22 +12,19 @@
 
 #include "fenster/fenster.h"
 #include "fenster/hauptfenster.h"
-#include "chain/zirkola.h"
 #include "core/fahrleistung/fahrleistungstexte.h"
 #include "core/fahrleistung/paarvmax.h"
 #include "core/fahrleistung/geradenrangfolge.h"
 #include "core/fehler.h"
 #include "core/numeric/konvertierung.h"
-#include "fahrleistung/fahrleistung.h"
-#include "fahrleistung/fahrleistungsdaten.h"
+#include "fenster/fahrleistungsdaten.h"
 #include "core/finder/tabelle.h"
 #include "platform/begleiter.h"
 #include "platform/fenstergroesse.h"
 #include "platform/knopfbilder.h"
 #include "platform/regional.h"
 #include "platform/steuerelemente.h"
-#include "strecke/rundendaten.h"
-#include "strecke/strecke.h"
+#include "fenster/rundendaten.h"
 #include "ui_ritzelsuche.h"
 
 using namespace tarvolin;
@@ -104,6 +101,14 @@ TRitzelsuche::TRitzelsuche(Fenster& fenster, QWidget* parent)
     if (fenster_.Haupt)
         Ereignis(fenster_.Haupt, &Hauptfenster::AufbauGeaendert, this, &TRitzelsuche::HauptfensterGeaendert);
     HeuteVerbinden();
+    // The riding-performance window's hint keeps to these ranges.
+    const auto bereichMelden = [this] {
+        fenster_.Suche.Setzen({ui->E_RitzelVon->text(), ui->E_RitzelBis->text(), ui->E_KettenradVon->text(),
+                               ui->E_KettenradBis->text()});
+    };
+    for (QLineEdit* feld : {ui->E_RitzelVon, ui->E_RitzelBis, ui->E_KettenradVon, ui->E_KettenradBis})
+        connect(feld, &QLineEdit::textChanged, this, [bereichMelden] { plattform::Schutz(bereichMelden); });
+    bereichMelden();
     ui->E_Aenderung->setFocus();
     // Return on a row hands the pair over as a double click does.
     auto* uebernehmen = new QAction(ui->TB_Treffer);
@@ -204,13 +209,12 @@ void TRitzelsuche::E_GliedlaengeChange() {
 }
 
 void TRitzelsuche::FahrleistungVerbinden() {
-    if (!fahrleistungVerbunden_ && fenster_.Fahrleistung) {
-        plattform::Ereignis(fenster_.Fahrleistung.get(), &TFahrleistung::EinstellungenGelesen, this,
-                            &TRitzelsuche::FahrleistungGeaendert);
+    if (!fahrleistungVerbunden_) {
+        plattform::Ereignis(&fenster_.Fahrdaten, &Fahrleistungsdaten::Geaendert, this, &TRitzelsuche::FahrleistungGeaendert);
         fahrleistungVerbunden_ = true;
     }
-    if (!rundeVerbunden_ && fenster_.Strecke) {
-        plattform::Ereignis(fenster_.Strecke.get(), &TStrecke::RundeGeaendert, this, &TRitzelsuche::RundeGeaendert);
+    if (!rundeVerbunden_) {
+        plattform::Ereignis(&fenster_.Runde, &Rundendaten::Geaendert, this, &TRitzelsuche::RundeGeaendert);
         rundeVerbunden_ = true;
     }
 }
@@ -242,8 +246,8 @@ void TRitzelsuche::CB_RundeClick() {
 
 void TRitzelsuche::RangfolgeStarten(const SuchEingabe& eingabe) {
     FahrleistungVerbinden();
-    const std::optional<Fahrleistungseinstellungen> daten = Fahrleistungsdaten(fenster_);
-    const std::optional<Streckenrunde> runde = daten ? Rundendaten(fenster_) : std::nullopt;
+    const std::optional<Fahrleistungseinstellungen> daten = fenster_.Fahrdaten.Wert();
+    const std::optional<Streckenrunde> runde = daten ? fenster_.Runde.Wert() : std::nullopt;
     ui->CB_Gerade->setEnabled(daten.has_value());
     ui->CB_Gerade->setToolTip(daten ? QStringLiteral("Nach der Zeit auf der Geraden aus dem Fenster „Fahrleistung“")
                                     : QStringLiteral("Erst im Fenster „Fahrleistung“ eine Drehmomentkurve eingeben"));
@@ -342,7 +346,7 @@ void TRitzelsuche::HauptfensterGeaendert() {
 void TRitzelsuche::FormShow() {
     fuellen_ = true;
     // Made now if it was not open yet: its settings file holds today's drive.
-    fenster_.Form6.get();
+    fenster_.KetteBereitstellen();
     AntriebUebernehmen();
     for (const auto& [feld, art] : Heutefelder(*ui)) HeuteZeigen(art);
     // Nobody has said which pair is fitted: the main window's pair is the best guess, and the chain
@@ -419,14 +423,14 @@ void TRitzelsuche::Suchen() {
         ZeilenFuellen({});
     };
     // The options follow the curve and the lap even while the input is half typed.
-    const std::optional<Fahrleistungseinstellungen> daten = Fahrleistungsdaten(fenster_);
+    const std::optional<Fahrleistungseinstellungen> daten = fenster_.Fahrdaten.Wert();
     const bool kurve = daten.has_value();
     if (echteVmax_ != (kurve && fenster_.Haupt)) {
         VmaxArtZeigen(kurve && fenster_.Haupt);
         SpaltentitelSetzen();
     }
     ui->CB_Gerade->setEnabled(kurve);
-    ui->CB_Runde->setEnabled(kurve && Rundendaten(fenster_).has_value());
+    ui->CB_Runde->setEnabled(kurve && fenster_.Runde.Wert().has_value());
     // Ranking every pair by a time needs no target: without one the pairs are ranked all the same.
     const bool nachZeit = (ui->CB_Gerade->isEnabled() && ui->CB_Gerade->isChecked()) ||
                           (ui->CB_Runde->isEnabled() && ui->CB_Runde->isChecked());

@@ -10,9 +10,8 @@
 #include "core/strecke/nachbarhinweis.h"
 #include "core/strecke/rundenlinie.h"
 #include "core/strecke/streckentexte.h"
-#include "fahrleistung/fahrleistung.h"
-#include "fahrleistung/fahrleistungsdaten.h"
-#include "fahrleistung/zahltext.h"
+#include "fenster/fahrleistungsdaten.h"
+#include "platform/zahltext.h"
 #include "fenster/fenster.h"
 #include "fenster/hauptfenster.h"
 #include "platform/zugaenglichkeit.h"
@@ -24,7 +23,7 @@
 #include "ui_strecke.h"
 
 using namespace tarvolin;
-using namespace tarvolin::fahrleistungsfenster;
+using namespace tarvolin::plattform;
 
 namespace {
 
@@ -110,9 +109,8 @@ void TStrecke::FahrleistungGeaendert() {
 }
 
 void TStrecke::FahrleistungVerbinden() {
-    if (fahrleistungVerbunden_ || !fenster_.Fahrleistung) return;
-    plattform::Ereignis(fenster_.Fahrleistung.get(), &TFahrleistung::EinstellungenGelesen, this,
-                        &TStrecke::FahrleistungGeaendert);
+    if (fahrleistungVerbunden_) return;
+    plattform::Ereignis(&fenster_.Fahrdaten, &Fahrleistungsdaten::Geaendert, this, &TStrecke::FahrleistungGeaendert);
     fahrleistungVerbunden_ = true;
 }
 
@@ -260,7 +258,7 @@ void TStrecke::Rechnen() {
     const Gemeldet jetzt{linie_ ? linieNummer_ : 0, wahl_.Einstellungen, felderGueltig_};
     if (!gemeldet_ || !(*gemeldet_ == jetzt)) {
         gemeldet_ = jetzt;
-        emit RundeGeaendert();
+        fenster_.Runde.Setzen(Runde());
     }
 
     std::optional<QString> mangel;
@@ -271,7 +269,7 @@ void TStrecke::Rechnen() {
         mangel = QString();
     } else if (!linie_ || linie_->Punkte.empty()) {
         mangel = QStringLiteral("Die Runde ist zu kurz für eine Rechnung.");
-    } else if (const auto daten = Fahrleistungsdaten(fenster_); !daten) {
+    } else if (const auto daten = fenster_.Fahrdaten.Wert(); !daten) {
         mangel = QStringLiteral("Erst im Fenster „Fahrleistung“ eine Drehmomentkurve eingeben.");
     } else if (!fenster_.Haupt) {
         mangel = QStringLiteral("Kein Hauptfenster.");

@@ -12,7 +12,7 @@
 #include "core/strecke/rundenini.h"
 #include "core/strecke/rundenzeit.h"
 #include "core/strecke/streckendiagramm.h"
-#include "strecke/rundendaten.h"
+#include "fenster/rundendaten.h"
 
 namespace Ui {
 class TStrecke;
@@ -58,10 +58,6 @@ public:
     std::optional<Streckenrunde> Runde() const;
     const std::optional<tarvolin::Rundenergebnis>& Ergebnis() const { return ergebnis_; }
     const tarvolin::Rundenwahl& Wahl() const { return wahl_; }
-
-signals:
-    // The lap or a field changed: other windows rank and compare again.
-    void RundeGeaendert();
 
 protected:
     void showEvent(QShowEvent* event) override;

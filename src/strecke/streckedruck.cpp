@@ -9,7 +9,7 @@
 #include "platform/drucker.h"
 #include "platform/regional.h"
 #include "strecke/strecke.h"
-#include "tools/hilfetexte.h"
+#include "fenster/hilfetexte.h"
 #include "ui_strecke.h"
 
 using namespace tarvolin;

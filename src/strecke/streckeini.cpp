@@ -1,13 +1,13 @@
 // The window "Strecke" keeps its lap and fields in "fahrleistung.ini", section [Runde].
 #include "core/storage/inifile.h"
 #include "core/strecke/rundenini.h"
-#include "fahrleistung/zahltext.h"
+#include "platform/zahltext.h"
 #include "platform/programmordner.h"
 #include "strecke/strecke.h"
 #include "ui_strecke.h"
 
 using namespace tarvolin;
-using namespace tarvolin::fahrleistungsfenster;
+using namespace tarvolin::plattform;
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "fenster/hauptfenster.h"
 #include "platform/desktop.h"
 #include "platform/steuerelemente.h"
-#include "tools/hilfetexte.h"
+#include "fenster/hilfetexte.h"
 #include "tools/verweise.h"
 #include "ui_hilfe.h"
 

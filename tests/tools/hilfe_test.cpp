@@ -9,7 +9,7 @@
 #include "support/fenster_test.h"
 #include "diagramm_leer.h"
 #include "tools/hilfe.h"
-#include "tools/hilfetexte.h"
+#include "fenster/hilfetexte.h"
 #include "ui_hilfe.h"
 
 namespace tarvolin::test {

@@ -1,4 +1,4 @@
-#include "fahrleistung/zahltext.h"
+#include "platform/zahltext.h"
 
 #include <cmath>
 
@@ -6,7 +6,7 @@
 #include "core/numeric/konvertierung.h"
 #include "platform/regional.h"
 
-namespace tarvolin::fahrleistungsfenster {
+namespace tarvolin::plattform {
 
 Gelesen ZahlLesen(const QString& text) {
     std::string t = text.trimmed().toStdString();
@@ -23,9 +23,9 @@ Gelesen ZahlLesen(const QString& text) {
 
 QString ZahlText(double wert, int dezimalen) {
     const double faktor = std::pow(10.0, dezimalen);
-    return QString::fromStdString(FloatToStr(std::round(wert * faktor) / faktor, plattform::Regional().dezimaltrenner));
+    return QString::fromStdString(FloatToStr(std::round(wert * faktor) / faktor, Regional().dezimaltrenner));
 }
 
 std::string KeineZahl(const QString& text) { return "'" + text.trimmed().toStdString() + "' ist keine Zahl"; }
 
-}  // namespace tarvolin::fahrleistungsfenster
+}  // namespace tarvolin::plattform

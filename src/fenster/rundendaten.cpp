@@ -1,4 +1,4 @@
-#include "strecke/rundendaten.h"
+#include "fenster/rundendaten.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -6,9 +6,7 @@
 #include "core/storage/inifile.h"
 #include "core/strecke/rundenini.h"
 #include "core/strecke/rundenlinie.h"
-#include "fenster/fenster.h"
 #include "platform/programmordner.h"
-#include "strecke/strecke.h"
 
 using namespace tarvolin;
 
@@ -48,8 +46,8 @@ std::shared_ptr<const Streckenlinie> LinieAusDatei(const QString& datei, int run
 
 }  // namespace
 
-std::optional<Streckenrunde> Rundendaten(Fenster& fenster) {
-    if (fenster.Strecke) return fenster.Strecke->Runde();
+std::optional<Streckenrunde> Rundendaten::Wert() const {
+    if (gesetzt_) return wert_;
     const Rundenwahl wahl = RundenwahlLesen(TMemIniFile(plattform::Programmdatei("fahrleistung.ini")));
     if (wahl.Datei.empty()) return std::nullopt;
     auto linie = LinieAusDatei(QString::fromStdString(wahl.Datei), wahl.Runde, wahl.Einstellungen.Glaettung);

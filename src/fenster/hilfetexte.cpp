@@ -1,4 +1,4 @@
-#include "tools/hilfetexte.h"
+#include "fenster/hilfetexte.h"
 
 namespace tarvolin {
 

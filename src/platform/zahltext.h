@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-namespace tarvolin::fahrleistungsfenster {
+namespace tarvolin::plattform {
 
 enum class Zahlfehler { Leer, KeineZahl };
 
@@ -22,4 +22,4 @@ QString ZahlText(double wert, int dezimalen);
 // "'<text>' ist keine Zahl"
 std::string KeineZahl(const QString& text);
 
-}  // namespace tarvolin::fahrleistungsfenster
+}  // namespace tarvolin::plattform
