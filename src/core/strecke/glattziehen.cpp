@@ -237,7 +237,7 @@ double GlattesStueck::Streuung() const {
 }
 
 std::optional<GlattesStueck> GlattZiehen(const std::vector<double>& u, const std::vector<Ebenenpunkt>& p, double schritt,
-                                         std::optional<double> lambda) {
+                                         std::optional<double> lambda, bool oertlich) {
     if (u.size() != p.size() || u.size() < 3 || !(schritt > 0)) return std::nullopt;
     const double spanne = u.back() - u.front();
     if (!(spanne > schritt) || !std::isfinite(spanne)) return std::nullopt;
@@ -297,7 +297,7 @@ std::optional<GlattesStueck> GlattZiehen(const std::vector<double>& u, const std
         }
     }
     if (beste.z.empty()) return std::nullopt;
-    if (!lambda) Oertlich(s, u, beste, besteLambda, dichte, schritt);
+    if (!lambda && oertlich) Oertlich(s, u, beste, besteLambda, dichte, schritt);
     GlattesStueck g;
     g.Anfang = u.front();
     g.Schritt = schritt;

@@ -31,8 +31,10 @@ struct GlattesStueck {
 };
 
 // `u` ascending, one per point, at least 3 points spanning more than one step. Nothing when the
-// points cannot carry a fit.
+// points cannot carry a fit. Without `lambda` the weight is chosen by cross-validation and, where
+// `oertlich`, then along the curve (see glattziehen.cpp); one weight for all is enough to find
+// points far off.
 std::optional<GlattesStueck> GlattZiehen(const std::vector<double>& u, const std::vector<Ebenenpunkt>& p, double schritt,
-                                         std::optional<double> lambda = std::nullopt);
+                                         std::optional<double> lambda = std::nullopt, bool oertlich = true);
 
 }  // namespace tarvolin

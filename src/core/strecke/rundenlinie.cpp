@@ -186,7 +186,7 @@ Rundenlinie LinieAusRunde(const Runde& runde, std::optional<double> glaettung) {
     // A first fit over the open lap; points far off it refused and the fit made again.
     std::optional<GlattesStueck> fit;
     for (int runde_ = 0; runde_ < 4; ++runde_) {
-        fit = GlattZiehen(b.u, b.p, h);
+        fit = GlattZiehen(b.u, b.p, h, std::nullopt, false);
         if (!fit) break;
         const std::vector<double> r = Abweichungen(*fit, b.u, b.p);
         const double grenze = std::max(AusreisserMin, AusreisserFaktor * Median(r) / 1.1774);  // Rayleigh median
@@ -202,7 +202,7 @@ Rundenlinie LinieAusRunde(const Runde& runde, std::optional<double> glaettung) {
         b.p.resize(k);
         fit.reset();
     }
-    if (!fit && b.p.size() >= 3) fit = GlattZiehen(b.u, b.p, h);  // still refusing after the last round
+    if (!fit && b.p.size() >= 3) fit = GlattZiehen(b.u, b.p, h, std::nullopt, false);  // still refusing after the last round
     hinweiseSetzen();
     if (!fit || b.p.size() < 3) {
         aus.Linie = LinieAusPunkten(b.p, 0);
