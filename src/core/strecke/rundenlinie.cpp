@@ -209,20 +209,27 @@ Rundenlinie LinieAusRunde(const Runde& runde, std::optional<double> glaettung) {
         return aus;
     }
 
-    // The lap's end carried on to its period should meet its start: what is left is drift.
-    const double T = b.periode;
+    // The lap's end carried on along its direction should meet its start: what is left across the
+    // direction is drift. Along it, drift and the time of the last step cannot be told apart (a
+    // file's last lap has no next point): the period is where the end's speed reaches the start.
+    double T = b.periode;
     if (b.mitZeit) {
         const double ende = b.u.back(), zurueck = std::min(0.5, ende / 4);
         const Ebenenpunkt e1 = fit->Bei(ende), e0 = fit->Bei(ende - zurueck), s = fit->Bei(0);
-        const double q = (T - ende) / zurueck;
-        const double fo = e1.Ost + q * (e1.Ost - e0.Ost) - s.Ost, fn = e1.Nord + q * (e1.Nord - e0.Nord) - s.Nord;
-        const double fehler = std::hypot(fo, fn);
-        if (fehler < SchliessMax) {
-            for (std::size_t i = 0; i < b.p.size(); ++i) {
-                b.p[i].Ost -= fo * b.u[i] / T;
-                b.p[i].Nord -= fn * b.u[i] / T;
+        const double vo = (e1.Ost - e0.Ost) / zurueck, vn = (e1.Nord - e0.Nord) / zurueck, v = std::hypot(vo, vn);
+        const double go = s.Ost - e1.Ost, gn = s.Nord - e1.Nord;
+        if (v > 1) {
+            const double entlang = (go * vo + gn * vn) / v;
+            if (entlang > 0 && entlang / v < 10 * b.schritt + LueckeAb) T = ende + entlang / v;
+            const double fo = -(go - entlang * vo / v), fn = -(gn - entlang * vn / v);
+            const double fehler = std::hypot(fo, fn);
+            if (fehler < SchliessMax) {
+                for (std::size_t i = 0; i < b.p.size(); ++i) {
+                    b.p[i].Ost -= fo * b.u[i] / T;
+                    b.p[i].Nord -= fn * b.u[i] / T;
+                }
+                if (fehler >= 2) aus.Hinweise.push_back("Schließfehler von " + Meter(fehler) + " m über die Runde verteilt.");
             }
-            if (fehler >= 2) aus.Hinweise.push_back("Schließfehler von " + Meter(fehler) + " m über die Runde verteilt.");
         }
     }
 

@@ -8,10 +8,10 @@
 // points farther from it than six times the scatter (and 3 m) refused and the fit made again.
 // With times the curve runs over time (the penalty is the acceleration squared), so a dropout is
 // bridged by the smoothest motion; without times (a drawn line) over the distance along the
-// points. The gap between where the lap ends (carried on by one step) and where it started, when
-// under 100 m, is spread over the lap in proportion to time; the lap is then closed by smoothing
-// it with its ends wrapped round. The curve sampled on its nodes gives the line (streckenlinie.h,
-// no further smoothing).
+// points. Where the lap's end, carried on along its direction of travel, passes its start, the
+// offset across that direction (drift), when under 100 m, is spread over the lap in proportion to
+// time; the lap is then closed by smoothing it with its ends wrapped round. The curve sampled on
+// its nodes gives the line (streckenlinie.h, no further smoothing).
 #include <optional>
 #include <string>
 #include <vector>

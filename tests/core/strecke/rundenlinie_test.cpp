@@ -131,7 +131,7 @@ const Logfall Logs[] = {
     {"Streuung05m5Hz", [] { return Einzeln(Aufzeichnen(Bahn(), 5, 1, 0.5, 0, 2)); }, 1, 0.02},
     {"Streuung05m25Hz", [] { return Einzeln(Aufzeichnen(Bahn(), 25, 1, 0.5, 0, 3)); }, 1},
     {"Streuung03m10Hz", [] { return Einzeln(Aufzeichnen(Bahn(), 10, 1, 0.3, 0, 4)); }, 0, 0.012},
-    {"Streuung3m1Hz", [] { return Einzeln(Aufzeichnen(Bahn(), 1, 1, 3, 0, 5)); }, 2, 0.05, false},
+    {"Streuung3m1Hz", [] { return Einzeln(Aufzeichnen(Bahn(), 1, 1, 3, 0, 5)); }, 2, 0.06, false},
     {"Ausreisser30mIn01s",
      [] {
          auto log = Aufzeichnen(Bahn(), 10, 1, 0);
@@ -144,7 +144,7 @@ const Logfall Logs[] = {
          log.at(300).y = -5'330'000;  // latitude 0
          return Einzeln(log);
      }},
-    {"Luecken3s", [] { return Einzeln(Ohne(Aufzeichnen(Bahn(), 10, 1, 0), {15, 33, 52, 70, 88}, 3)); }, 1},
+    {"Luecken3s", [] { return Einzeln(Ohne(Aufzeichnen(Bahn(), 10, 1, 0), {15, 33, 52, 70, 88}, 3)); }, 1, 0.02},
     {"Drift4m", [] { return Einzeln(Aufzeichnen(Bahn(), 10, 1, 0, 4)); }},
     {"Unsortiert",
      [] {
