@@ -1,7 +1,9 @@
 // Windows-1252 and UTF-8 at the file boundary. Every byte string survives the way to UTF-8 and
 // back unchanged, as well-formed UTF-8 of one character per byte. Any text on the way to 1252
 // gives one byte per character and one "?" per stray byte, comes back unchanged when 1252 can
-// hold all of it, and is stable after one round. The case folding of names is idempotent.
+// hold all of it, and is stable after one round. The case folding of names is idempotent. Each
+// byte becomes the character the code page table (written out below, byte by byte) gives it,
+// encoded by the target's own UTF-8 writer.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -30,6 +32,28 @@ bool In1252(char32_t z) {
     return false;
 }
 
+// The code page table: bytes 80 to 9F hex (the rest stand for the code point of the same number;
+// the five bytes 1252 leaves free keep theirs, as the program's codec has it).
+constexpr char32_t Tabelle80bis9F[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+std::string AlsUtf8(char32_t z) {
+    std::string s;
+    if (z < 0x80) {
+        s += static_cast<char>(z);
+    } else if (z < 0x800) {
+        s += static_cast<char>(0xC0 | (z >> 6));
+        s += static_cast<char>(0x80 | (z & 0x3F));
+    } else {
+        s += static_cast<char>(0xE0 | (z >> 12));
+        s += static_cast<char>(0x80 | ((z >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (z & 0x3F));
+    }
+    return s;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
@@ -45,6 +69,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         PRUEFEN(In1252(z));
     }
     PRUEFEN(zeichen == bytes.size());
+    std::string nachTabelle;
+    for (const unsigned char b : bytes) nachTabelle += AlsUtf8(b >= 0x80 && b <= 0x9F ? Tabelle80bis9F[b - 0x80] : b);
+    PRUEFEN(utf8 == nachTabelle);
     PRUEFEN(Utf8NachCp1252(utf8) == bytes);
 
     // The same bytes as UTF-8 text: one byte per character or stray byte.

@@ -1,7 +1,11 @@
 // The 192-byte data set record. Any bytes, decoded and encoded again, give the record the file
 // held (a short file padded with zeros, the gaps zeroed, the title cut at 100 bytes), and decoding
 // that again changes nothing. Any data set, encoded and decoded, keeps every number bit for bit
-// and its title as 1252 holds its first 100 characters.
+// and its title as 1252 holds its first 100 characters. A record the target lays out by hand
+// from the file format (a length byte and 100 title bytes, then little-endian 32-bit sprockets,
+// rim, width and height at 104 to 120, four zero bytes, the primary ratio and six gear ratios as
+// 64-bit doubles from 128, shift mark and red zone at 184 and 188) is the record the program
+// writes for the same data set, and reads back as it.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -75,11 +79,47 @@ void DatensatzKodierenUndDekodieren(FuzzedDataProvider& fdp) {
     PRUEFEN(Gleich(gelesen.datensatz, erwartet));
 }
 
+void Legen32(std::array<std::uint8_t, kDatensatzGroesse>& r, std::size_t stelle, std::int32_t w) {
+    const auto u = static_cast<std::uint32_t>(w);
+    for (int i = 0; i < 4; ++i) r[stelle + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(u >> (8 * i));
+}
+
+void Legen64(std::array<std::uint8_t, kDatensatzGroesse>& r, std::size_t stelle, double w) {
+    const auto u = std::bit_cast<std::uint64_t>(w);
+    for (int i = 0; i < 8; ++i) r[stelle + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(u >> (8 * i));
+}
+
+void VonHandGelegt(FuzzedDataProvider& fdp) {
+    TDatensatz d;
+    std::array<std::uint8_t, kDatensatzGroesse> r{};
+    // an ASCII title, so that the record needs no code page
+    const std::size_t laenge = fdp.ConsumeIntegralInRange<std::size_t>(0, 100);
+    r[0] = static_cast<std::uint8_t>(laenge);
+    for (std::size_t i = 0; i < laenge; ++i) {
+        const char c = static_cast<char>(0x20 + fdp.ConsumeIntegralInRange(0, 0x5E));
+        d.Name += c;
+        r[1 + i] = static_cast<std::uint8_t>(c);
+    }
+    std::int32_t* ganze[] = {&d.Ritzel, &d.Kettenrad, &d.Felge, &d.Breite, &d.Hoehe};
+    for (std::size_t i = 0; i < 5; ++i) Legen32(r, 104 + 4 * i, *ganze[i] = fdp.ConsumeIntegral<std::int32_t>());
+    Legen64(r, 128, d.Primaer = fdp.ConsumeFloatingPoint<double>());
+    for (std::size_t i = 0; i < 6; ++i) Legen64(r, 136 + 8 * i, d.Gang[i] = fdp.ConsumeFloatingPoint<double>());
+    Legen32(r, 184, d.Schaltpunkt = fdp.ConsumeIntegral<std::int32_t>());
+    Legen32(r, 188, d.RoterBereich = fdp.ConsumeIntegral<std::int32_t>());
+
+    PRUEFEN(DatensatzKodieren(d) == r);
+    const GelesenerDatensatz gelesen = DatensatzDekodieren(r);
+    PRUEFEN(gelesen.vollstaendig && gelesen.titellaenge == laenge);
+    PRUEFEN(Gleich(gelesen.datensatz, d));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
     BytesDekodierenUndKodieren(std::span(daten, groesse));
     FuzzedDataProvider fdp(daten, groesse);
     DatensatzKodierenUndDekodieren(fdp);
+    FuzzedDataProvider hand(daten, groesse);
+    VonHandGelegt(hand);
     return 0;
 }

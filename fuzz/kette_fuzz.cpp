@@ -9,11 +9,14 @@
 //   wheel stays) and, for an even whole number of links, no change of the chain: the text says
 //   that nothing needs changing;
 // - old and new swapped: the same shift the other way, the axle distances and chain lengths swapped;
-// - a longer new chain never gives a shorter new axle distance.
+// - a longer new chain never gives a shorter new axle distance;
+// - for a real drive (10 to 25 and 30 to 60 teeth, 90 to 130 links, no sag) the axle distance is
+//   the one the open-belt length gives by bisection, written apart here: within 1e-6 links.
 //
 // Input: one field per line, in the order of KettenEingabe; a missing line keeps the example's
 // value. A ninth line "." reads numbers with a decimal point.
 #include <cmath>
+#include <numbers>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -91,9 +94,31 @@ const char* Gegenrichtung(const std::string& richtung) {
     return richtung == "hinten" ? "vorne" : richtung == "vorne" ? "hinten" : "";
 }
 
+// The open-belt length in links at axle distance a: the straight runs 2 sqrt(a^2 - d^2) and the
+// wraps pi (r1 + r2) + 2 d asin(d / a), d = r2 - r1.
+double OffenerRiemen(double r1, double r2, double a) {
+    const double d = r2 - r1;
+    return 2 * std::sqrt(a * a - d * d) + std::numbers::pi * (r1 + r2) + 2 * d * std::asin(d / a);
+}
+
+void GegenBisektion(const std::uint8_t* daten, std::size_t groesse) {
+    const auto byte = [&](std::size_t i) { return i < groesse ? daten[i] : 0u; };
+    const int vorne = 10 + static_cast<int>(byte(0) % 16), hinten = 30 + static_cast<int>(byte(1) % 31);
+    const double glieder = 90 + (byte(2) | (byte(3) << 8)) % 41;
+    const double r1 = vorne / (2 * std::numbers::pi), r2 = hinten / (2 * std::numbers::pi);
+    double unten = r2 - r1, oben = glieder;  // the length grows with the distance from 2 pi r2 up
+    for (int i = 0; i < 200 && oben - unten > 1e-12; ++i) {
+        const double mitte = (unten + oben) / 2;
+        (OffenerRiemen(r1, r2, mitte) < glieder ? unten : oben) = mitte;
+    }
+    const double a = Abstand(Teilkreisradius(vorne), Teilkreisradius(hinten), glieder, 0);
+    PRUEFEN(std::fabs(a - (unten + oben) / 2) <= 1e-6);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
+    GegenBisektion(daten, groesse);
     std::string_view rest(reinterpret_cast<const char*>(daten), groesse);
     std::string felder[9] = {"110", "110", "1,56", "17", "38", "16", "40", "2", ""};
     for (std::string& feld : felder) {

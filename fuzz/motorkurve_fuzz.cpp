@@ -5,10 +5,10 @@
 //    the riding computation over it, on a fixed set-up, finishes with finite, non-negative results.
 // 2. A dyno file the target writes itself from the input's bytes: its units (Nm, lb-ft, kgf·m;
 //    kW, PS, CV, hp; power alone), separator, decimal separator, thousands separators, line ends,
-//    UTF-16, a title and a units line, and up to a million rows (far past the input's own length).
-//    The points read must be the values the target wrote, converted to Nm by the target's own
-//    factors; more than 64 rows must give the target's own interpolation at the thinned engine
-//    speeds; a file over the size limit must be refused naming its size.
+//    UTF-16, a title and a units line, and up to about two thousand rows (past the input's own
+//    length, yet a run stays well under a millisecond). The points read must be the values the
+//    target wrote, converted to Nm by the target's own factors; more than 64 rows must give the
+//    target's own interpolation at the thinned engine speeds.
 #include <cmath>
 #include <cstdio>
 #include <cstddef>
@@ -85,9 +85,10 @@ void Eigendatei(const std::uint8_t* daten, std::size_t groesse) {
     const char* ende = Enden[b.Nimm(3)];
     const bool utf16 = b.Nimm(4) == 0;
     const bool titel = b.Nimm(2), einheitenzeile = b.Nimm(4) == 0;
-    // rows: mostly few, sometimes enough for a file of many megabytes
+    // rows: mostly few, sometimes a couple of thousand (the size limit is a unit test's, not
+    // worth a megabyte file per run here)
     const unsigned wahl = b.Nimm(32);
-    long zeilen = wahl < 20 ? 2 + b.Nimm(60) : wahl < 31 ? 2 + b.Nimm(256) * 8 : 100000 + b.Nimm(256) * 4000L;
+    const long zeilen = wahl < 24 ? 2 + b.Nimm(60) : 2 + b.Nimm(256) * 8;
     const long n0 = 500 + b.Nimm(64) * 50, schritt = 1 + b.Nimm(40);
     const long m0 = b.Nimm(200) * 100;
 
@@ -141,12 +142,6 @@ void Eigendatei(const std::uint8_t* daten, std::size_t groesse) {
     }
 
     const auto gelesen = KurveLesen(text);
-    if (text.size() > KurvendateiHoechstens) {
-        PRUEFEN(std::holds_alternative<std::string>(gelesen));
-        PRUEFEN(std::get<std::string>(gelesen).find(Ganzzahl(static_cast<long>(text.size()), '.') + " Bytes") !=
-                std::string::npos);
-        return;
-    }
     if (const auto* f = std::get_if<std::string>(&gelesen)) {
         std::fprintf(stderr, "%s\n", f->c_str());
         PRUEFEN(false);

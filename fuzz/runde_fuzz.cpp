@@ -1,17 +1,31 @@
 // Lap files of any content. Reading always ends with either a short, well-formed German message
 // or laps of at least the least number of points, every position within +-90 / +-180 degrees,
-// times and speeds finite, the preselected lap among them and the notes few and short; a lap of
-// a track's size then gives a line and a lap time on a fixed bike that are finite (or the lap is
-// marked as impossible).
+// times and speeds finite, the preselected lap among them and the notes few and short. Then, for
+// the preselected lap, properties that catch wrong results:
+// - written out by the target as a CSV of its own and read back, it has the same points;
+// - a lap longer than the accepted length (by the target's own great-circle sum) is refused,
+//   with its length named, and never resampled; one within it gets a line no longer than the
+//   bound and no longer than the lap on the ground (the plane only shortens);
+// - its points in reverse order make a line of the same length (up to 5 km);
+// - a short lap (up to 5 km on the plane, so that a run stays quick) gives a lap time on a fixed
+//   bike that is finite, or the lap is marked as impossible; the model fitted to it gives finite
+//   values or a message, and the engine-speed channel finite ratios.
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <numbers>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "core/fahrleistung/fahrleistung.h"
+#include "core/strecke/anpassung.h"
+#include "core/strecke/drehzahlkanal.h"
 #include "core/strecke/rundendatei.h"
+#include "core/strecke/rundengrenzen.h"
 #include "core/strecke/rundenlinie.h"
+#include "core/strecke/rundentext.h"
 #include "core/strecke/rundenzeit.h"
 #include "pruefung.h"
 
@@ -32,6 +46,50 @@ const Fahrmodell& Modell() {
         return Fahrmodell(k, Fahrzeug{}, a);
     }();
     return m;
+}
+
+// The target's own writer: shortest round-trip numbers, empty fields where a value is missing.
+std::string Zahl(double w) {
+    char puffer[40];
+    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, w);
+    return std::string(puffer, fehler == std::errc() ? ende : puffer);
+}
+
+std::string AlsCsv(const std::vector<Rundenpunkt>& punkte) {
+    std::string csv = "Time,Latitude,Longitude,Speed (m/s),RPM,Gear\n";
+    for (const Rundenpunkt& p : punkte)
+        csv += (p.Zeit ? Zahl(*p.Zeit) : "") + "," + Zahl(p.Breite) + "," + Zahl(p.Laenge) + "," +
+               (p.Tempo ? Zahl(*p.Tempo) : "") + "," + (p.Drehzahl ? Zahl(*p.Drehzahl) : "") + "," +
+               (p.Gang ? Zahl(*p.Gang) : "") + "\n";
+    return csv;
+}
+
+// Great circles on the mean sphere, written apart from the program's.
+double Umfang(const std::vector<Rundenpunkt>& p) {
+    constexpr double R = 6371008.8, G = std::numbers::pi / 180;
+    double l = 0;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const Rundenpunkt& a = p[i];
+        const Rundenpunkt& b = p[(i + 1) % p.size()];
+        const double x = std::cos(a.Breite * G) * std::cos(a.Laenge * G), y = std::cos(a.Breite * G) * std::sin(a.Laenge * G),
+                     z = std::sin(a.Breite * G);
+        const double u = std::cos(b.Breite * G) * std::cos(b.Laenge * G), v = std::cos(b.Breite * G) * std::sin(b.Laenge * G),
+                     w = std::sin(b.Breite * G);
+        // the angle between the two unit vectors, well-conditioned for near and far points
+        const double kreuz = std::hypot(y * w - z * v, z * u - x * w, x * v - y * u);
+        l += R * std::atan2(kreuz, x * u + y * v + z * w);
+    }
+    return l;
+}
+
+double Ebenenumfang(const std::vector<Ebenenpunkt>& e) {
+    double l = 0;
+    for (std::size_t i = 0; i < e.size(); ++i) {
+        const Ebenenpunkt& a = e[i];
+        const Ebenenpunkt& b = e[(i + 1) % e.size()];
+        l += std::hypot(b.Ost - a.Ost, b.Nord - a.Nord);
+    }
+    return l;
 }
 
 }  // namespace
@@ -56,35 +114,82 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
             PRUEFEN(std::abs(p.Breite) <= 90 && std::abs(p.Laenge) <= 180);
             PRUEFEN(!p.Zeit || std::isfinite(*p.Zeit));
             PRUEFEN(!p.Tempo || (std::isfinite(*p.Tempo) && *p.Tempo >= 0));
+            PRUEFEN(!p.Drehzahl || (std::isfinite(*p.Drehzahl) && *p.Drehzahl >= 0));
+            PRUEFEN(!p.Gang || (*p.Gang >= 1 && *p.Gang <= 9));
         }
     }
 
-    // A lap of a track's size: under 20 km round on its plane.
-    const std::vector<Ebenenpunkt> ebene = AufEbene(g.Runden[g.Vorauswahl].Punkte);
-    double umfang = 0;
-    for (std::size_t i = 0; i < ebene.size(); ++i) {
-        const Ebenenpunkt& a = ebene[i];
-        const Ebenenpunkt& b = ebene[(i + 1) % ebene.size()];
-        PRUEFEN(std::isfinite(a.Ost) && std::isfinite(a.Nord));
-        umfang += std::hypot(b.Ost - a.Ost, b.Nord - a.Nord);
+    const Runde& runde = g.Runden[g.Vorauswahl];
+
+    // Read back from the target's own file: the same points.
+    const auto wieder = RundenLesen(AlsCsv(runde.Punkte));
+    PRUEFEN(std::holds_alternative<GeleseneRunden>(wieder));
+    const GeleseneRunden& w = std::get<GeleseneRunden>(wieder);
+    PRUEFEN(w.Runden.size() == 1 && w.Runden[0].Punkte == runde.Punkte);
+
+    // The accepted length: refused, never resampled, beyond it (a margin for the two models of the
+    // Earth's radius); within it a line no longer than the lap on the ground.
+    const double boden = Umfang(runde.Punkte);
+    const std::vector<Ebenenpunkt> ebene = AufEbene(runde.Punkte);
+    for (const Ebenenpunkt& e : ebene) PRUEFEN(std::isfinite(e.Ost) && std::isfinite(e.Nord));
+    const double eben = Ebenenumfang(ebene);
+    PRUEFEN(eben <= boden * 1.01 + 1e-6);  // the ellipsoid's radii exceed the sphere's by up to 0,5 %
+    if (boden > StreckenlaengeMax * 1.001) {
+        const Rundenlinie r = RundenlinieBilden(runde, 10);
+        PRUEFEN(!r.Linie && r.Mangel && r.Mangel->find(" km lang") != std::string::npos);
+        if (eben > StreckenlaengeMax) PRUEFEN(LinieAusPunkten(ebene, 10).Punkte.empty());
+        return 0;
     }
-    if (umfang > 20000) return 0;
+    if (boden > StreckenlaengeMax * 0.999) return 0;  // at the bound either answer is right
+    // Lines are made for laps up to 5 km only, so that a run stays quick; the bound's own line is a
+    // unit test's.
+    if (eben > 5000) return 0;
     // the cleaned line with the smoothing chosen from the data: finite, its times ascending
-    const Rundenlinie rl = LinieAusRunde(g.Runden[g.Vorauswahl], std::nullopt);
+    const BereinigteLinie rl = LinieAusRunde(runde, std::nullopt);
     PRUEFEN(rl.Linie.Punkte.size() == rl.Linie.Kruemmung.size());
     for (const double k : rl.Linie.Kruemmung) PRUEFEN(std::isfinite(k) && k >= 0);
     PRUEFEN(rl.Zeit.empty() || rl.Zeit.size() == rl.Linie.Punkte.size());
     for (std::size_t i = 1; i < rl.Zeit.size(); ++i) PRUEFEN(rl.Zeit[i] >= rl.Zeit[i - 1]);
-    const Streckenlinie l = LinieAusPunkten(ebene, 10);
-    PRUEFEN(l.Punkte.size() == l.Kruemmung.size());
-    for (const double k : l.Kruemmung) PRUEFEN(std::isfinite(k) && k >= 0);
-    if (l.Punkte.empty()) return 0;
-    const Rundenergebnis r = RundeFahren(Modell(), l, {}, 17, 38);
-    PRUEFEN(!r.Moeglich || (std::isfinite(r.Rundenzeit) && r.Rundenzeit > 0));
-    if (r.Moeglich) {
-        PRUEFEN(r.Tempo.size() == l.Punkte.size());
-        for (const double v : r.Tempo) PRUEFEN(std::isfinite(v) && v >= 0);
-        PRUEFEN(!r.Kurven.empty() || !r.Geraden.empty());
+    const Rundenlinie r = RundenlinieBilden(runde, 10);
+    if (!r.Linie) {
+        PRUEFEN(r.Mangel && r.Mangel->find("zu kurz") != std::string::npos);
+        return 0;
     }
+    const Streckenlinie& l = *r.Linie;
+    PRUEFEN(l.Laenge <= StreckenlaengeMax);
+    PRUEFEN(l.Punkte.size() == l.Kruemmung.size() && l.Punkte.size() <= StreckenlaengeMax + 1);
+    for (const double k : l.Kruemmung) PRUEFEN(std::isfinite(k) && k >= 0);
+
+    // The points as they stand (the cleaned line may order and drop them): a line no longer than
+    // the lap on its plane, and the same length ridden the other way round (the first point stays first).
+    const Streckenlinie roh = LinieAusPunkten(ebene, 10);
+    PRUEFEN(roh.Laenge <= eben + 1);
+    std::vector<Ebenenpunkt> rueckwaerts(ebene.rbegin(), ebene.rend());
+    std::rotate(rueckwaerts.begin(), rueckwaerts.end() - 1, rueckwaerts.end());
+    const Streckenlinie lr = LinieAusPunkten(rueckwaerts, 10);
+    PRUEFEN(std::fabs(lr.Laenge - roh.Laenge) <= 1e-6 * roh.Laenge + 1e-6);
+
+    const Rundenergebnis e = RundeFahren(Modell(), l, {}, 17, 38);
+    PRUEFEN(!e.Moeglich || (std::isfinite(e.Rundenzeit) && e.Rundenzeit > 0));
+    if (e.Moeglich) {
+        PRUEFEN(e.Tempo.size() == l.Punkte.size());
+        for (const double v : e.Tempo) PRUEFEN(std::isfinite(v) && v >= 0);
+        PRUEFEN(!e.Kurven.empty() || !e.Geraden.empty());
+    }
+    const auto a = Anpassen(runde, l, Modell(), {});
+    if (const auto* fehler = std::get_if<std::string>(&a)) {
+        PRUEFEN(!fehler->empty() && fuzz::GueltigesUtf8(*fehler));
+    } else {
+        const Anpassung& an = std::get<Anpassung>(a);
+        PRUEFEN(an.Vortrieb >= VortriebMin && an.Vortrieb <= VortriebMax);
+        PRUEFEN(std::isfinite(an.Abweichung) && std::isfinite(an.Ergebnis.Rundenzeit));
+        for (const Kurvenanpassung& k : an.Kurven)
+            PRUEFEN(std::isfinite(k.Schraeglage) && (!k.Bremsverzoegerung || std::isfinite(*k.Bremsverzoegerung)));
+    }
+    Antrieb antrieb;
+    antrieb.Umfang = 1916;
+    antrieb.GesUebers = {10.982, 7.938, 6.169, 5.059, 4.483, 4.113};
+    if (const auto kanal = DrehzahlAuswerten(runde, antrieb, ','))
+        for (const GangImKanal& k : kanal->Gaenge) PRUEFEN(std::isfinite(k.Gesehen) && k.Punkte > 0);
     return 0;
 }

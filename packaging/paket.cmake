@@ -33,14 +33,24 @@ install(FILES ${paketdateien}/changelog.gz ${CMAKE_CURRENT_LIST_DIR}/debian/copy
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/tarvolin-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
         RENAME tarvolin.xml)
 
-# The German user guide with its pictures, opened from the help menu ("Anleitung").
-install(FILES ${PROJECT_SOURCE_DIR}/docs/anleitung.md DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/tarvolin)
-file(GLOB anleitungsbilder ${PROJECT_SOURCE_DIR}/docs/bilder/*.png)
+# The German user guide with its pictures, opened from the help menu ("Anleitung"): an HTML page
+# made from the Markdown at build time, beside its pictures in the build folder as installed.
+find_program(TARVOLIN_MARKDOWN markdown_py REQUIRED)
+set(anleitung_ordner ${CMAKE_BINARY_DIR}/anleitung)
+file(GLOB anleitungsbilder CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/bilder/*.png)
+add_custom_command(OUTPUT ${anleitung_ordner}/anleitung.html
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${anleitung_ordner}/bilder
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${anleitungsbilder} ${anleitung_ordner}/bilder
+  COMMAND ${CMAKE_COMMAND} -DMARKDOWN=${TARVOLIN_MARKDOWN} -DQUELLE=${PROJECT_SOURCE_DIR}/docs/anleitung.md
+          -DZIEL=${anleitung_ordner}/anleitung.html -P ${CMAKE_CURRENT_LIST_DIR}/anleitung.cmake
+  DEPENDS ${PROJECT_SOURCE_DIR}/docs/anleitung.md ${anleitungsbilder} ${CMAKE_CURRENT_LIST_DIR}/anleitung.cmake VERBATIM)
+add_custom_target(anleitung ALL DEPENDS ${anleitung_ordner}/anleitung.html)
+install(FILES ${anleitung_ordner}/anleitung.html DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/tarvolin)
 install(FILES ${anleitungsbilder} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/tarvolin/bilder)
-# Where the guide lies from the executable's folder, once installed; a build reads it from the source.
-file(RELATIVE_PATH anleitung_relativ /praefix/${CMAKE_INSTALL_BINDIR} /praefix/${CMAKE_INSTALL_DATAROOTDIR}/doc/tarvolin/anleitung.md)
+# Where the guide lies from the executable's folder, once installed; a build reads the one it made.
+file(RELATIVE_PATH anleitung_relativ /praefix/${CMAKE_INSTALL_BINDIR} /praefix/${CMAKE_INSTALL_DATAROOTDIR}/doc/tarvolin/anleitung.html)
 target_compile_definitions(tarvolin_platform PRIVATE TARVOLIN_ANLEITUNG="${anleitung_relativ}"
-  TARVOLIN_ANLEITUNG_QUELLE="${PROJECT_SOURCE_DIR}/docs/anleitung.md")
+  TARVOLIN_ANLEITUNG_QUELLE="${anleitung_ordner}/anleitung.html")
 # AppStream: software centres list the program with its summary in German and English.
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/tarvolin.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
         RENAME de.tarvolin.tarvolin.metainfo.xml)

@@ -84,7 +84,10 @@ for name in "${namen[@]}"; do
     fuzz_ok=0
     befund="BEFUND (Exit $rc): $(grep -m1 -E 'Eigenschaft verletzt|ERROR: |runtime error' "$log" || echo 'siehe Log'); Log $log"
   fi
-  printf 'Fuzz %-11s %10s Läufe %7s Läufe/s  %s\n' "$name" "${laeufe:-?}" "${tempo:-?}" "$befund"
+  # every target should explore: below 1000 runs a second it is named (no failure: the machine may be busy)
+  langsam=""
+  case "$tempo" in '' | *[!0-9]*) ;; *) [ "$tempo" -ge 1000 ] || langsam=" (unter 1000 Läufe/s)" ;; esac
+  printf 'Fuzz %-11s %10s Läufe %7s Läufe/s%s  %s\n' "$name" "${laeufe:-?}" "${tempo:-?}" "$langsam" "$befund"
 done
 echo "Gesamtzeit: $(($(date +%s) - anfang)) s"
 [ "$san_ok" = 1 ] && [ "$fuzz_ok" = 1 ]

@@ -9,10 +9,11 @@ cd "$(dirname "$0")/.."
 # shared-mime-info, libglib2.0-bin (gio), libxml2-utils (xmllint): the package test resolves the data set type.
 # xvfb, xauth: scripts/bilder.sh. libgeographiclib-dev: a test holds the lap's plane coordinates to its LocalCartesian;
 # python3: the lap's independent check. appstream: the package test validates the AppStream metadata.
-# locales: the regional tests run under de_DE, en_US and zh_CN, made below.
+# locales: the regional tests run under de_DE, en_US and zh_CN, made below. python3-markdown (markdown_py): the user
+# guide, written in Markdown, is built into the HTML page the program opens and the package installs.
 pakete=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n libqt6svg6 fonts-liberation2 libgtest-dev libgmock-dev
         libbenchmark-dev poppler-utils dpkg-dev desktop-file-utils lintian qt6-svg-dev xdg-utils shared-mime-info
-        libglib2.0-bin libxml2-utils locales xvfb xauth libgeographiclib-dev python3 appstream "$@")
+        libglib2.0-bin libxml2-utils locales xvfb xauth libgeographiclib-dev python3 appstream python3-markdown "$@")
 fehlend=()
 for paket in "${pakete[@]}"; do
   dpkg-query -W -f='${Status}' "$paket" 2>/dev/null | grep -q 'install ok installed' || fehlend+=("$paket")

@@ -37,6 +37,17 @@ void TForm1::BedienungEinrichten() {
         ErgebnisBenennen(*vmax[i], QStringLiteral("Vmax Gang %1 (km/h)").arg(i + 1));
     }
     ErgebnisBenennen(*ui->Panel9, QStringLiteral("Geschwindigkeit (km/h)"));
+    ErgebnisBenennen(*ui->Panel11, QStringLiteral("Uhrzeit"));
+    ErgebnisBenennen(*ui->Panel12, QStringLiteral("Datum"));
+    ErgebnisBenennen(*ui->P_Datei, QStringLiteral("Datei"));
+    // The chart's scale numbers say which scale they belong to.
+    for (QLabel* zahl : {ui->Label28, ui->Label29, ui->Label30, ui->Label31, ui->Label32, ui->Label33, ui->Label34,
+                         ui->Label35})
+        ErgebnisBenennen(*zahl, QStringLiteral("Geschwindigkeitsskala (km/h)"));
+    for (QLabel* zahl : {ui->Label36, ui->Label37, ui->Label38, ui->Label39, ui->Label40, ui->Label41, ui->Label42,
+                         ui->Label43, ui->Label44, ui->Label45, ui->Label46, ui->Label47, ui->Label48, ui->Label49,
+                         ui->Label50, ui->Label51, ui->Label52})
+        ErgebnisBenennen(*zahl, QStringLiteral("Drehzahlskala (U/min x 1000)"));
 
     // Tab reaches the chart, so Ctrl+C copies it without the mouse.
     ui->PaintBox1->setFocusPolicy(Qt::StrongFocus);
@@ -53,6 +64,12 @@ void TForm1::BedienungEinrichten() {
     const QList<QAction*> hilfe = ui->InfoFAQ1->actions();
     ui->InfoFAQ1->insertAction(hilfe.size() > 1 ? hilfe[1] : nullptr, anleitung);
     tarvolin::plattform::Ereignis(anleitung, &QAction::triggered, this, &TForm1::Anleitung1Click);
+
+    // What a companion window follows stays clear of it: the inputs, the marks, title and "Berechnen".
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->GroupBox1, ui->GroupBox2, ui->Bevel1, ui->B_Berechnen,
+                                                      ui->CBMarke, ui->EditMarke, ui->UpDown3, ui->CBRotBereich,
+                                                      ui->EditRotBereich, ui->UpDown4, ui->Edit15})
+        tarvolin::plattform::Freihalten(*w);
 
     // On a screen smaller than the window every control stays reachable by scrolling.
     tarvolin::plattform::Rollbar(*this);

@@ -101,3 +101,8 @@ void Fenster::Oeffnen(Art art) {
 }
 
 void Fenster::KetteBereitstellen() { Form6.get(); }
+
+void Fenster::Hilfe(const char* thema) {
+    Form5->ThemaZeigen(QString::fromUtf8(thema));
+    tarvolin::plattform::desktop().ModalZeigen(*Form5);
+}

@@ -17,6 +17,7 @@
 #include "platform/memo.h"
 #include "platform/regional.h"
 #include "platform/steuerelemente.h"
+#include "platform/tastatur.h"
 #include "platform/zugaenglichkeit.h"
 #include "ui_zirkola.h"
 
@@ -76,6 +77,7 @@ TForm6::TForm6(Fenster& fenster, QWidget* parent)
     Ereignis(ui->B_Berechnen, &QPushButton::clicked, this, &TForm6::B_BerechnenClick);
     Ereignis(ui->B_Drucken, &QPushButton::clicked, this, &TForm6::B_DruckenClick);
     Ereignis(ui->B_Info, &QPushButton::clicked, this, &TForm6::B_InfoClick);
+    plattform::HilfeTaste(*this, [this] { B_InfoClick(); });
     Ereignis(ui->B_Close, &QPushButton::clicked, this, &TForm6::B_CloseClick);
     plattform::Schutz([this] { FormCreate(); });
     HeuteVerbinden();

@@ -26,6 +26,7 @@
 #include "platform/fenstergroesse.h"
 #include "platform/regional.h"
 #include "platform/steuerelemente.h"
+#include "platform/tastatur.h"
 #include "ui_vergleich.h"
 
 using namespace tarvolin;
@@ -76,6 +77,7 @@ TVergleich::TVergleich(Fenster& fenster, QWidget* parent)
 
     using plattform::Ereignis;
     Ereignis(ui->B_Oeffnen, &QPushButton::clicked, this, &TVergleich::B_OeffnenClick);
+    plattform::HilfeTaste(*this, [this] { fenster_.Hilfe("Vergleich"); });
     Ereignis(ui->B_AalsB, &QPushButton::clicked, this, &TVergleich::B_AalsBClick);
     Ereignis(ui->B_DateiVonA, &QPushButton::clicked, this, &TVergleich::B_DateiVonAClick);
     Ereignis(ui->E_Tempo, &QLineEdit::textChanged, this, &TVergleich::Rechnen);

@@ -8,6 +8,7 @@
 #include "fenster/fenster.h"
 #include "fenster/hauptfenster.h"
 #include "core/fahrleistung/fahrleistungstexte.h"
+#include "core/fahrleistung/kurvendiagramm.h"
 #include "core/fahrleistung/zugkraftdiagramm.h"
 #include "platform/zahltext.h"
 #include "platform/zugaenglichkeit.h"
@@ -15,6 +16,7 @@
 #include "platform/fenstergroesse.h"
 #include "platform/regional.h"
 #include "platform/steuerelemente.h"
+#include "platform/tastatur.h"
 #include "ui_fahrleistung.h"
 
 using namespace tarvolin;
@@ -62,12 +64,15 @@ TFahrleistung::TFahrleistung(Fenster& fenster, QWidget* parent)
     Ereignis(ui->B_Exportieren, &QPushButton::clicked, this, &TFahrleistung::B_ExportierenClick);
     Ereignis(ui->B_Drucken, &QPushButton::clicked, this, &TFahrleistung::B_DruckenClick);
     Ereignis(ui->B_Hilfe, &QPushButton::clicked, this, &TFahrleistung::B_HilfeClick);
+    plattform::HilfeTaste(*this, [this] { B_HilfeClick(); });
     Ereignis(ui->B_Schliessen, &QPushButton::clicked, this, &TFahrleistung::B_SchliessenClick);
     Ereignis(this, &QDialog::finished, this, &TFahrleistung::FormClose);
     if (fenster_.Haupt)
         Ereignis(fenster_.Haupt, &Hauptfenster::AufbauGeaendert, this, &TFahrleistung::HauptfensterGeaendert);
     ui->PaintBox1->setAccessibleDescription(
         QStringLiteral("Zugkraft am Hinterrad über der Geschwindigkeit, eine Kurve je Gang, dazu der Fahrwiderstand und die besten Schaltpunkte"));
+    ui->PB_Motorkurve->setAccessibleDescription(
+        QStringLiteral("Drehmoment und Leistung der Motorkurve über der Drehzahl, Leistung in kW und PS"));
     plattform::Rollbar(*this);
     plattform::InnengroesseBehalten(*this);
     LoadIni();
@@ -188,7 +193,8 @@ void TFahrleistung::Rechnen() {
     const Kurvenlesung kurve = KurveLesen();
     e.Kurve.Punkte = kurve.punkte;
     e.Kurve.Bezug = ui->RB_Hinterrad->isChecked() ? Messort::Hinterrad : Messort::Kurbelwelle;
-    Meldezeile(*ui->L_Kurvenmeldung, kurve.fehler ? Text(*kurve.fehler) : QString(), true);
+    Meldezeile(*ui->L_Kurvenmeldung, kurve.fehler ? Text(*kurve.fehler) : importNotiz_, kurve.fehler.has_value());
+    ui->L_Kurvenmeldung->setToolTip(ui->L_Kurvenmeldung->text());
 
     const std::optional<std::string> feldfehler = FelderLesen(e.Fahrzeugdaten, e.Gerade);
     Meldezeile(*ui->L_Feldmeldung, feldfehler ? Text(*feldfehler) : QString(), true);
@@ -199,6 +205,7 @@ void TFahrleistung::Rechnen() {
     }
     if (!kurve.fehler) gespeichert_.Kurve = e.Kurve;
     kurveGueltig_ = !kurve.fehler;
+    MotorkurveZeigen(kurve.fehler ? std::vector<Kurvenpunkt>{} : kurve.punkte);
     fenster_.Fahrdaten.Setzen(Einstellungen());
 
     std::optional<std::string> aufbaufehler;
@@ -213,6 +220,7 @@ void TFahrleistung::Rechnen() {
             e.Getriebe = std::get<Antrieb>(antrieb);
             e.Ritzel = static_cast<int>(a.Ritzel.Wert.value_or(0));
             e.Kettenrad = static_cast<int>(a.Kettenrad.Wert.value_or(0));
+            e.Hauptaufbau = a;
             FinderUndKette(e);
             ui->L_Aufbau->setText(
                 QStringLiteral("Aufbau%1: Ritzel %2, Kettenrad %3, Umfang %4 mm, roter Bereich ab %5 U/min")
@@ -301,5 +309,13 @@ void TFahrleistung::ErgebnisZeigen(const Fahrleistungseingabe& e, const Fahrleis
     ui->PaintBox1->Loeschen();
     ui->PaintBox1->Zeichnen([&](Canvas& c) {
         ZugkraftdiagrammZeichnen(c, ZugkraftBildschirm(groesse.width(), groesse.height()), modell);
+    });
+}
+
+void TFahrleistung::MotorkurveZeigen(const std::vector<Kurvenpunkt>& punkte) {
+    const QSize groesse = ui->PB_Motorkurve->size();
+    ui->PB_Motorkurve->Loeschen();
+    ui->PB_Motorkurve->Zeichnen([&](Canvas& c) {
+        MotorkurveZeichnen(c, MotorkurveBildschirm(groesse.width(), groesse.height()), punkte);
     });
 }

@@ -68,6 +68,8 @@ private:
     // The sprocket finder's ranges and the chain tool's chain for the hint, where those are open.
     void FinderUndKette(tarvolin::Fahrleistungseingabe& e);
     void ErgebnisLeeren();
+    // The chart of torque and power over engine speed; empty for a curve that is not usable.
+    void MotorkurveZeigen(const std::vector<tarvolin::Kurvenpunkt>& punkte);
     void ErgebnisZeigen(const tarvolin::Fahrleistungseingabe& e, const tarvolin::Fahrleistungsergebnis& r);
     void LeistungNachfuehren(int zeile);
     void MomentAusLeistung(int zeile);
@@ -80,5 +82,7 @@ private:
     std::optional<tarvolin::Fahrleistungseingabe> eingabe_;
     std::optional<tarvolin::Fahrleistungsergebnis> ergebnis_;
     bool kurveGueltig_ = false;  // the curve in the table is usable
+    // What the last import read and noted; shown below the curve until the curve is edited.
+    QString importNotiz_;
     bool fuellen_ = false;  // the table being filled: no recomputation per cell
 };

@@ -35,4 +35,5 @@ void TFahrleistung::B_DruckenClick() {
     }
 }
 
-void TFahrleistung::B_HilfeClick() { plattform::desktop().Meldung(QString::fromUtf8(Modellbeschreibung())); }
+// The topic in the help window, which scrolls; a message box of it would outgrow the screen.
+void TFahrleistung::B_HilfeClick() { fenster_.Hilfe("Fahrleistung"); }

@@ -96,6 +96,7 @@ TFahrleistung::Kurvenlesung TFahrleistung::KurveLesen() {
 
 void TFahrleistung::KurveZelleGeaendert(QTableWidgetItem* zelle) {
     if (fuellen_ || !zelle) return;
+    importNotiz_.clear();
     const int z = zelle->row();
     if (zelle->column() == Leistung) MomentAusLeistung(z);
     else LeistungNachfuehren(z);
@@ -154,6 +155,7 @@ void TFahrleistung::B_ZeileNeuClick() {
 }
 
 void TFahrleistung::B_ZeileWegClick() {
+    importNotiz_.clear();
     QTableWidget& t = *ui->T_Kurve;
     std::vector<int> zeilen;
     for (const QModelIndex& i : t.selectionModel()->selectedIndexes()) zeilen.push_back(i.row());
@@ -198,18 +200,9 @@ void TFahrleistung::B_ImportierenClick() {
     if (!gewaehlt) return;
     const std::filesystem::path pfad(gewaehlt->toStdString());
     const QString name = QFileInfo(*gewaehlt).fileName();
-    // One byte past the limit tells a file that is too large: it is refused, never cut.
-    const auto gelesen = dateizugriff::Lesen(pfad, KurvendateiHoechstens + 1);
-    if (gelesen.oeffnungsfehler || gelesen.lesefehler) {
-        plattform::desktop().Meldung(QStringLiteral("%1 kann nicht gelesen werden: %2")
-                                         .arg(name, QString::fromStdString(dateizugriff::Fehlertext(gelesen.oeffnungsfehler))));
-        return;
-    }
-    if (gelesen.bytes.size() > KurvendateiHoechstens) {
-        std::error_code ec;
-        const std::uintmax_t groesse = std::filesystem::file_size(pfad, ec);
-        plattform::desktop().Meldung(name + QStringLiteral(": ") +
-                                     QString::fromStdString(ZuGrossMeldung(ec ? gelesen.bytes.size() : groesse)));
+    const auto gelesen = dateizugriff::ImportLesen(pfad, KurvendateiHoechstens, name.toStdString());
+    if (gelesen.fehler) {
+        plattform::desktop().Meldung(QString::fromStdString(*gelesen.fehler));
         return;
     }
     const auto kurve = tarvolin::KurveLesen(gelesen.bytes);
@@ -218,11 +211,17 @@ void TFahrleistung::B_ImportierenClick() {
         return;
     }
     const GeleseneKurve& k = std::get<GeleseneKurve>(kurve);
+    // what was read, then the notes: shown until the curve is edited
+    QStringList notizen{QString::fromStdString(k.Gelesen)};
+    for (const std::string& h : k.Hinweise) notizen << QString::fromStdString(h);
+    importNotiz_ = notizen.join(' ');
+    fuellen_ = true;
+    // the header's wheel or crank words set where it was measured (the note says so)
+    if (k.Bezug) (*k.Bezug == Messort::Hinterrad ? ui->RB_Hinterrad : ui->RB_Kurbelwelle)->setChecked(true);
+    fuellen_ = false;
+    WirkungsgradFreigeben();
     KurveZeigen(k.Punkte);
     Rechnen();
-    QStringList notizen;
-    for (const std::string& h : k.Hinweise) notizen << QString::fromStdString(h);
-    if (!notizen.isEmpty() && ui->L_Kurvenmeldung->text().isEmpty()) ui->L_Kurvenmeldung->setText(notizen.join(' '));
 }
 
 void TFahrleistung::B_ExportierenClick() {

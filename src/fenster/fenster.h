@@ -84,4 +84,7 @@ struct Fenster {
     void Oeffnen(Art art);
     // Makes the chain tool if it was not made yet: its settings file holds today's drive.
     void KetteBereitstellen();
+
+    // Shows the help window at a topic, named by its entry in the help window's list.
+    void Hilfe(const char* thema);
 };

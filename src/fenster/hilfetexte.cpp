@@ -1,6 +1,49 @@
 #include "fenster/hilfetexte.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/fahrleistung/fahrleistungstexte.h"
+
 namespace tarvolin {
+namespace {
+
+// The riding-performance topic: how to use the window, then how it computes, paragraph by paragraph.
+Hilfetext Fahrleistungshilfe() {
+    Hilfetext text{
+        {"Fahrleistung:", true},
+        {""},
+        {"„Tools“ und „Fahrleistung...“ rechnet aus der Drehmomentkurve des Motors und der Übersetzung "
+         "des Hauptfensters die Zugkraft in jedem Gang, die besten Schaltpunkte, die wirkliche "
+         "Höchstgeschwindigkeit und die Zeiten für 0–100 km/h, 0–200 km/h, 400 m und eine Gerade."},
+        {""},
+        {"Die Kurve eintragen oder mit „Importieren...“ aus einer Prüfstandsdatei (CSV) laden und angeben, "
+         "ob sie an der Kurbelwelle oder am Hinterrad gemessen ist; dann Masse mit Fahrer, cw·A und die "
+         "Gerade anpassen. Das Fenster bleibt neben dem Hauptfenster offen und rechnet neu, sobald dort "
+         "ein Ritzel oder Kettenrad geändert wird."},
+        {""},
+        {"Die Werte sind gerechnet, nicht gemessen: Wind, Steigung und Fahrer bleiben außen vor."},
+        {""}};
+    // The model's paragraphs live as long as the program; its first one is a heading.
+    static const std::vector<std::string> absaetze = [] {
+        std::vector<std::string> teile;
+        const std::string ganz = Modellbeschreibung();
+        for (std::size_t von = 0; von <= ganz.size();) {
+            const std::size_t bis = std::min(ganz.find("\n\n", von), ganz.size());
+            teile.push_back(ganz.substr(von, bis - von));
+            von = bis + 2;
+        }
+        return teile;
+    }();
+    for (std::size_t i = 0; i < absaetze.size(); ++i) {
+        if (i > 0) text.push_back({""});
+        text.push_back({absaetze[i].c_str(), i == 0});
+    }
+    return text;
+}
+
+}  // namespace
 
 const std::array<Hilfetext, 8>& Hilfetexte() {
     static const std::array<Hilfetext, 8> texte{{
@@ -110,20 +153,14 @@ const std::vector<Zusatzthema>& Zusatzthemen() {
           {""},
           {"Ein Doppelklick oder die Eingabetaste auf einer Zeile übernimmt Ritzel und Kettenrad ins "
            "Hauptfenster und als „Neuer Antrieb“ in Zirkola; das Fenster bleibt daneben offen."}}},
-        {"Fahrleistung",
-         {{"Fahrleistung:", true},
-          {""},
-          {"„Tools“ und „Fahrleistung...“ rechnet aus der Drehmomentkurve des Motors und der Übersetzung "
-           "des Hauptfensters die Zugkraft in jedem Gang, die besten Schaltpunkte, die wirkliche "
-           "Höchstgeschwindigkeit und die Zeiten für 0–100 km/h, 0–200 km/h, 400 m und eine Gerade."},
-          {""},
-          {"Die Kurve eintragen oder mit „Importieren...“ aus einer Prüfstandsdatei (CSV) laden und angeben, "
-           "ob sie an der Kurbelwelle oder am Hinterrad gemessen ist; dann Masse mit Fahrer, cw·A und die "
-           "Gerade anpassen. Das Fenster bleibt neben dem Hauptfenster offen und rechnet neu, sobald dort "
-           "ein Ritzel oder Kettenrad geändert wird."},
-          {""},
-          {"Die Werte sind gerechnet, nicht gemessen: Wind, Steigung und Fahrer bleiben außen vor."}}},
+        {"Fahrleistung", Fahrleistungshilfe()},
         {"Strecke", Streckenhilfe()},
+        {"Umrechner",
+         {{"Umrechner:", true},
+          {""},
+          {"„Tools“ bietet drei Umrechner: PS - kW, km/h - mph und metrisch - Zoll. Jede Zeile rechnet die "
+           "Zahl ihres Felds in die andere Einheit um, sobald sie sich ändert. Zahlen werden mit dem "
+           "Dezimaltrennzeichen der Regionaleinstellungen geschrieben und gelesen."}}},
     };
     return themen;
 }
@@ -150,6 +187,12 @@ const Hilfetext& Streckenhilfe() {
          "Datenloggers oder einer Handy-App (Spalten Zeit, Breite, Länge, wahlweise Tempo und Runde) oder aus einer "
          "GPX-Datei, etwa einer in einem Kartenprogramm gezeichneten Linie. Enthält die Datei mehrere Runden, steht "
          "die schnellste vollständige zur Wahl vor."},
+        {"Grenzen: gerechnet werden Runden bis 100 km (die längste Rennstrecke misst etwa 61 km); eine Datei "
+         "hat höchstens 200.000 Punkte, 1.000.000 Zeilen und 64 MiB. Eine längere Runde wird mit ihrer Länge "
+         "abgelehnt, meist verrät sie einen Ausreißer der GPS-Position. Weicht die Streckenlänge oder die "
+         "berechnete Rundenzeit um mehr als 20 % von der Aufzeichnung ab, steht statt des Hinweises eine "
+         "Warnung mit der wahrscheinlichen Ursache, die Zahlen mit „≈“. Datei und Rechnung laufen neben dem "
+         "Fenster; es bleibt bedienbar."},
         {""},
         {"Das Modell:", true},
         {"1. Die Positionen werden auf die Ebene umgerechnet, die die Erde im ersten Punkt der Runde berührt, mit "

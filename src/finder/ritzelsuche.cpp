@@ -24,6 +24,7 @@
 #include "platform/knopfbilder.h"
 #include "platform/regional.h"
 #include "platform/steuerelemente.h"
+#include "platform/tastatur.h"
 #include "fenster/rundendaten.h"
 #include "ui_ritzelsuche.h"
 
@@ -86,6 +87,7 @@ TRitzelsuche::TRitzelsuche(Fenster& fenster, QWidget* parent)
                             ui->E_RitzelListe, ui->E_KettenradListe, ui->E_Reisetempo})
         Ereignis(feld, &QLineEdit::textChanged, this, &TRitzelsuche::EingabeChange);
     Ereignis(ui->CB_KetteBehalten, &QCheckBox::toggled, this, &TRitzelsuche::EingabeChange);
+    plattform::HilfeTaste(*this, [this] { fenster_.Hilfe("Ritzelsuche"); });
     Ereignis(ui->E_Gliedlaenge, &QLineEdit::textChanged, this, &TRitzelsuche::E_GliedlaengeChange);
     Ereignis(ui->CB_Kettengroesse, &QComboBox::activated, this, &TRitzelsuche::CB_KettengroesseSelect);
     Ereignis(ui->CB_Gerade, &QCheckBox::toggled, this, &TRitzelsuche::CB_GeradeClick);
@@ -261,7 +263,7 @@ void TRitzelsuche::RangfolgeStarten(const SuchEingabe& eingabe) {
     if (gewuenscht_ == Paarordnung::Ziel || !fenster_.Haupt) return;
     abbruch_ = std::make_shared<std::atomic<bool>>(false);
     const Fahrleistungseingabe basis = Fahrleistungsbasis(*daten);
-    const Aufbau aufbau = fenster_.Haupt->AktuellerAufbau();
+    const Aufbau aufbau = MitFinderAntrieb(fenster_.Haupt->AktuellerAufbau(), eingabe);
     const Paarordnung ordnung = gewuenscht_;
     const std::shared_ptr<const Streckenlinie> linie = runde ? runde->Linie : nullptr;
     const Rundeneinstellungen e = runde ? runde->Einstellungen : Rundeneinstellungen{};
@@ -446,7 +448,10 @@ void TRitzelsuche::Suchen() {
             t.Ziel = "0";
             eingabe = SuchEingabeLesen(t, regional);
         }
-        if (echteVmax_) eingabe.echteVmax = EchteVmaxRechner(Fahrleistungsbasis(*daten), fenster_.Haupt->AktuellerAufbau());
+        // the finder's own drive fields count, as they do for the red-zone speeds
+        if (echteVmax_)
+            eingabe.echteVmax =
+                EchteVmaxRechner(Fahrleistungsbasis(*daten), MitFinderAntrieb(fenster_.Haupt->AktuellerAufbau(), eingabe));
         ergebnis = RitzelSuchen(eingabe);
         achsraum_ = eingabe.achsraum;
     } catch (const KeinZiel& hinweis) {
@@ -491,7 +496,7 @@ void TRitzelsuche::ZeilenFuellen(const std::vector<std::optional<double>>& zeite
         }
         if (!zeiten.empty()) {
             const std::optional<double>& z = zeiten[static_cast<std::size_t>(zeile)];
-            auto* zelle = new QTableWidgetItem(z ? Text(FormatFixed(static_cast<long double>(*z), 2, trenner))
+            auto* zelle = new QTableWidgetItem(z ? Text(Sekundentext(*z, trenner))
                                                  : QString::fromUtf8(NichtErreicht));
             zelle->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             tabelle.setItem(zeile, static_cast<int>(Suchspaltenzahl), zelle);

@@ -25,7 +25,8 @@ namespace {
 
 // Hatches as lines of their own: on a picture the same pixels as on screen; in SVG, which knows
 // no clipping here, each line cut to its box.
-void Malen(QPainter& painter, const DiagrammEingabe& eingabe, const QColor& grund, plattform::Schraffur schraffur) {
+void Malen(QPainter& painter, const DiagrammEingabe& eingabe, const QColor& grund, plattform::Schraffur schraffur,
+           const QString& titel) {
     const Exportlage lage = ExportlageFuer(eingabe.W, eingabe.H);
     painter.fillRect(QRect(0, 0, eingabe.W, eingabe.H), grund);
     QFont schrift(QStringLiteral("Sans Serif"));
@@ -40,13 +41,13 @@ void Malen(QPainter& painter, const DiagrammEingabe& eingabe, const QColor& grun
     }
     painter.setClipRect(QRect(0, 0, eingabe.W, eingabe.H));
     plattform::QPainterCanvas canvas(&painter, farben::Schwarz, farben::Weiss, Pinselstil::Voll, schraffur);
-    DiagrammExportBeschriften(canvas, eingabe.W, eingabe.H);
+    DiagrammExportBeschriften(canvas, eingabe.W, eingabe.H, titel.toStdString());
 }
 
-QImage Rasterbild(const DiagrammEingabe& eingabe, const QColor& grund) {
+QImage Rasterbild(const DiagrammEingabe& eingabe, const QColor& grund, const QString& titel) {
     QImage bild(eingabe.W, eingabe.H, QImage::Format_RGB32);
     QPainter painter(&bild);
-    Malen(painter, eingabe, grund, plattform::Schraffur::Linien);
+    Malen(painter, eingabe, grund, plattform::Schraffur::Linien, titel);
     return bild;
 }
 
@@ -62,7 +63,7 @@ QByteArray Vektorbild(const DiagrammEingabe& eingabe, const QColor& grund, const
     erzeuger.setTitle(titel);
     QPainter painter;
     if (!painter.begin(&erzeuger)) return {};
-    Malen(painter, eingabe, grund, plattform::Schraffur::Vektor);
+    Malen(painter, eingabe, grund, plattform::Schraffur::Vektor, titel);
     if (!painter.end()) return {};
     const QByteArray svg = puffer.data();
     static const QRegularExpression masse(QStringLiteral("(<svg\\b[^>]*?)\\swidth=\"[^\"]*\"\\s+height=\"[^\"]*\""));
@@ -105,7 +106,7 @@ void TForm1::Diagrammexportieren1Click() {
         const QByteArray zeichnung = Vektorbild(eingabe, grund, ui->Edit15->text());
         gut = !zeichnung.isEmpty() && datei.write(zeichnung) == zeichnung.size();
     } else if (gut) {
-        gut = Rasterbild(eingabe, grund).save(&datei, "PNG");
+        gut = Rasterbild(eingabe, grund, ui->Edit15->text()).save(&datei, "PNG");
     }
     if (!gut || !datei.commit())
         throw EFCreateError("Datei " + gewaehlt->toStdString() + " kann nicht erstellt werden");
@@ -116,5 +117,6 @@ void TForm1::DiagrammKopieren() {
     DiagrammEingabe eingabe = Diagrammdaten();
     eingabe.W = ExportBreiteFuer(eingabe.W);
     eingabe.H = ExportHoeheFuer(eingabe.H);
-    QApplication::clipboard()->setImage(Rasterbild(eingabe, ui->PaintBox1->palette().color(QPalette::Button)));
+    QApplication::clipboard()->setImage(
+        Rasterbild(eingabe, ui->PaintBox1->palette().color(QPalette::Button), ui->Edit15->text()));
 }

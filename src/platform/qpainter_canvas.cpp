@@ -16,18 +16,18 @@ namespace tarvolin::plattform {
 
 namespace {
 
-QPen Stift(Farbe farbe, Qt::PenCapStyle ende) {
+QPen Stift(Farbe farbe, Qt::PenCapStyle ende, int breite = 1) {
     QPen pen(AlsQColor(farbe));
-    pen.setWidth(1);
+    pen.setWidth(breite);
     pen.setCosmetic(true);
     pen.setCapStyle(ende);
     return pen;
 }
 
 // One logical pixel wide whatever the ratio.
-QPen StiftSkaliert(Farbe farbe) {
+QPen StiftSkaliert(Farbe farbe, int breite = 1) {
     QPen pen(AlsQColor(farbe));
-    pen.setWidthF(1.0);
+    pen.setWidthF(breite);
     pen.setCosmetic(false);
     pen.setCapStyle(Qt::FlatCap);
     return pen;
@@ -76,7 +76,7 @@ QPainterCanvas::QPainterCanvas(QPainter* painter, Farbe stift, Farbe pinsel, Pin
 }
 
 void QPainterCanvas::StiftUndPinselSetzen() {
-    painter_->setPen(skaliert_ ? StiftSkaliert(stift_) : Stift(stift_, Qt::FlatCap));
+    painter_->setPen(skaliert_ ? StiftSkaliert(stift_, breite_) : Stift(stift_, Qt::FlatCap, breite_));
     if (stil_ == Pinselstil::Voll)
         painter_->setBrush(AlsQColor(pinsel_));
     else if (schraffur_ == Schraffur::Muster)
@@ -179,6 +179,11 @@ void QPainterCanvas::LineTo(int x, int y) {
     posY_ = y;
     if (x == x0 && y == y0) return;  // a line to the current position draws nothing
     StiftUndPinselSetzen();
+    // A wide line has no single end pixel to leave out.
+    if (breite_ > 1) {
+        painter_->drawLine(x0, y0, x, y);
+        return;
+    }
     if (skaliert_) {
         LinieSkaliert(x0, y0, x, y);
         return;
@@ -239,6 +244,12 @@ void QPainterCanvas::TextOut(int x, int y, const std::string& textUtf8) {
     }
     painter_->drawText(QPoint(x, y + painter_->fontMetrics().ascent()), text);
     painter_->restore();
+}
+
+void QPainterCanvas::Schrifthoehe(int pixel) {
+    QFont schrift = painter_->font();
+    schrift.setPixelSize(std::max(1, pixel));
+    painter_->setFont(schrift);
 }
 
 }  // namespace tarvolin::plattform

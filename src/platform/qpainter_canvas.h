@@ -36,6 +36,8 @@ public:
     void Rectangle(int x1, int y1, int x2, int y2) override;
     void Ellipse(int x1, int y1, int x2, int y2) override;
     void TextOut(int x, int y, const std::string& textUtf8) override;
+    void StiftBreite(int pixel) override { breite_ = pixel; }
+    void Schrifthoehe(int pixel) override;
 
     // What the drawing left, for a surface that keeps its settings from one use to the next.
     Farbe AktuelleStiftFarbe() const { return stift_; }
@@ -55,6 +57,7 @@ private:
     Schraffur schraffur_;
     bool skaliert_;
     int posX_ = 0, posY_ = 0;
+    int breite_ = 1;
 };
 
 QColor AlsQColor(Farbe f);

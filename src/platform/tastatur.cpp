@@ -3,6 +3,9 @@
 #include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QShortcut>
+
+#include "platform/schutz.h"
 #include <QToolButton>
 
 namespace tarvolin::plattform {
@@ -46,6 +49,13 @@ void TastaturEinrichten(QWidget& fenster) {
         tabelle->setTabKeyNavigation(false);
         if (tabelle->focusPolicy() == Qt::NoFocus) tabelle->setFocusPolicy(Qt::StrongFocus);
     }
+}
+
+void HilfeTaste(QWidget& fenster, std::function<void()> zeigen) {
+    auto* taste = new QShortcut(QKeySequence(Qt::Key_F1), &fenster);
+    taste->setObjectName(QStringLiteral("Hilfetaste"));
+    taste->setContext(Qt::WindowShortcut);
+    QObject::connect(taste, &QShortcut::activated, &fenster, [zeigen = std::move(zeigen)] { Schutz(zeigen); });
 }
 
 }  // namespace tarvolin::plattform

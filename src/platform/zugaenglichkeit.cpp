@@ -7,10 +7,12 @@
 #include <QColor>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QTableView>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QWidget>
@@ -112,34 +114,95 @@ void SpinnerBenennen(TUpDown& spinner) {
 
 constexpr const char* BeschriftungName = "tarvolinBeschriftung";
 
+// "caption: value", or the caption alone while there is no value.
+QString MitBeschriftung(const QObject& objekt, const QString& wert) {
+    const QString beschriftung = objekt.property(BeschriftungName).toString();
+    return wert.trimmed().isEmpty() ? beschriftung : beschriftung + QStringLiteral(": ") + wert;
+}
+
 class Ergebniszugang : public QAccessibleWidget {
 public:
     explicit Ergebniszugang(QLabel* panel) : QAccessibleWidget(panel, QAccessible::StaticText) {}
     QString text(QAccessible::Text art) const override {
         const auto* panel = static_cast<const QLabel*>(object());
-        const QString beschriftung = panel->property(BeschriftungName).toString();
-        if (art == QAccessible::Name)
-            return panel->text().isEmpty() ? beschriftung : beschriftung + QStringLiteral(": ") + panel->text();
+        if (art == QAccessible::Name) return MitBeschriftung(*panel, panel->text());
         if (art == QAccessible::Value) return panel->text();
         return QAccessibleWidget::text(art);
     }
 };
 
+// On Linux Qt reads a combo box by its current text alone ("eigene Länge"); this one is read with
+// its caption, the text stays its value.
+class Auswahlzugang : public QAccessibleWidget {
+public:
+    explicit Auswahlzugang(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+    QString text(QAccessible::Text art) const override {
+        const auto* box = static_cast<const QComboBox*>(object());
+        if (art == QAccessible::Name) return MitBeschriftung(*box, box->currentText());
+        if (art == QAccessible::Value) return box->currentText();
+        return QAccessibleWidget::text(art);
+    }
+    QStringList actionNames() const override {
+        return QAccessibleWidget::actionNames() << QAccessibleActionInterface::showMenuAction();
+    }
+    void doAction(const QString& aktion) override {
+        if (aktion == QAccessibleActionInterface::showMenuAction())
+            static_cast<QComboBox*>(object())->showPopup();
+        else
+            QAccessibleWidget::doAction(aktion);
+    }
+};
+
 QAccessibleInterface* Ergebnisfabrik(const QString& klasse, QObject* objekt) {
-    if (klasse != QLatin1String("QLabel") || !objekt || !objekt->property(BeschriftungName).isValid()) return nullptr;
-    return new Ergebniszugang(static_cast<QLabel*>(objekt));
+    if (!objekt || !objekt->property(BeschriftungName).isValid()) return nullptr;
+    if (klasse == QLatin1String("QLabel")) return new Ergebniszugang(static_cast<QLabel*>(objekt));
+    if (klasse == QLatin1String("QComboBox")) return new Auswahlzugang(static_cast<QComboBox*>(objekt));
+    return nullptr;
 }
 
-}  // namespace
-
-void ErgebnisBenennen(QLabel& panel, const QString& beschriftung) {
+void Beschriften(QObject& objekt, const QString& beschriftung) {
     static const bool eingerichtet = [] {
         QAccessible::installFactory(Ergebnisfabrik);
         return true;
     }();
     (void)eingerichtet;
-    panel.setProperty(BeschriftungName, beschriftung);
+    objekt.setProperty(BeschriftungName, beschriftung);
 }
+
+// A label given a name (a note line, a panel whose caption is its name) is read as a result.
+void BenanntesLabel(QLabel& label) {
+    if (!label.accessibleName().isEmpty() && !label.property(BeschriftungName).isValid())
+        Beschriften(label, label.accessibleName());
+}
+
+// A display panel without a name is read with the caption before it (or just above it).
+void PanelBenennen(QLabel& panel) {
+    if (panel.frameShape() == QFrame::NoFrame || panel.property(BeschriftungName).isValid() ||
+        !panel.accessibleName().isEmpty() || !panel.parentWidget())
+        return;
+    if (const QLabel* label = BeschriftungSuchen(panel))
+        Beschriften(panel, OhneKuerzel(label->text()).remove(u':').trimmed());
+}
+
+// A combo box is read with its caption: the name given to it, else the label before it.
+void AuswahlBenennen(QComboBox& box) {
+    if (box.isEditable() || box.property(BeschriftungName).isValid()) return;
+    QString beschriftung = box.accessibleName();
+    if (beschriftung.isEmpty() && box.parentWidget())
+        for (const QLabel* label : box.parentWidget()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+            if (label->buddy() == &box) beschriftung = OhneKuerzel(label->text()).remove(u':').trimmed();
+    if (!beschriftung.isEmpty()) Beschriften(box, beschriftung);
+}
+
+// A table's header takes the focus only by a click: as a Tab stop it is an extra, unnamed stop.
+void TabelleOhneKopfstopp(QTableView& tabelle) {
+    tabelle.horizontalHeader()->setFocusPolicy(Qt::NoFocus);
+    tabelle.verticalHeader()->setFocusPolicy(Qt::NoFocus);
+}
+
+}  // namespace
+
+void ErgebnisBenennen(QLabel& panel, const QString& beschriftung) { Beschriften(panel, beschriftung); }
 
 void Zugaenglich(QWidget& fenster) {
     for (QAbstractButton* knopf : fenster.findChildren<QAbstractButton*>()) PictureButtonBenennen(*knopf);
@@ -147,16 +210,22 @@ void Zugaenglich(QWidget& fenster) {
     for (QWidget* w : fenster.findChildren<QWidget*>())
         if (!w->isWindow() && Eingabefeld(*w)) FeldBenennen(*w);
     for (TUpDown* spinner : fenster.findChildren<TUpDown*>()) SpinnerBenennen(*spinner);
+    for (QLabel* label : fenster.findChildren<QLabel*>()) {
+        BenanntesLabel(*label);
+        PanelBenennen(*label);
+    }
+    for (QComboBox* box : fenster.findChildren<QComboBox*>()) AuswahlBenennen(*box);
+    for (QTableView* tabelle : fenster.findChildren<QTableView*>()) TabelleOhneKopfstopp(*tabelle);
 }
 
 void ErgebnisSetzen(QLabel& panel, const QString& wert) {
+    BenanntesLabel(panel);
     panel.setText(wert);
-    panel.setAccessibleDescription(wert);
 }
 
 void Meldezeile(QLabel& l, const QString& text, bool fehler) {
+    BenanntesLabel(l);
     l.setText(text);
-    if (!l.accessibleName().isEmpty()) l.setAccessibleDescription(text);
     QPalette p = l.palette();
     p.setColor(QPalette::WindowText, fehler ? QColor(192, 0, 0) : l.parentWidget()->palette().color(QPalette::WindowText));
     l.setPalette(p);

@@ -16,6 +16,7 @@
 #include "platform/memo.h"
 #include "platform/programmordner.h"
 #include "platform/steuerelemente.h"
+#include "platform/tastatur.h"
 #include "race/racehelp.h"
 #include "ui_pistora.h"
 
@@ -94,6 +95,7 @@ void TForm7::verbinden() {
     ui->Edit12->installEventFilter(this);
     Ereignis(ui->B_Close, &QPushButton::clicked, this, &TForm7::B_CloseClick);
     Ereignis(ui->B_Info, &QPushButton::clicked, this, &TForm7::B_InfoClick);
+    plattform::HilfeTaste(*this, [this] { B_InfoClick(); });
     Ereignis(ui->B_Speichern, &QPushButton::clicked, this, &TForm7::B_SpeichernClick);
     Ereignis(ui->B_Drucken, &QPushButton::clicked, this, &TForm7::B_DruckenClick);
 }

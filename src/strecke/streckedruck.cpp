@@ -9,13 +9,14 @@
 #include "platform/drucker.h"
 #include "platform/regional.h"
 #include "strecke/strecke.h"
-#include "fenster/hilfetexte.h"
 #include "ui_strecke.h"
 
 using namespace tarvolin;
 
 void TStrecke::B_DruckenClick() {
+    // The page shows the newest fields: their computation is waited for (a bounded lap, moments).
     Rechnen();
+    Abwarten();
     if (!ergebnis_ || !linie_ || !runden_) {
         plattform::desktop().Meldung(
             QStringLiteral("Es gibt nichts zu drucken: erst eine Runde laden und im Fenster „Fahrleistung“ eine "
@@ -34,7 +35,8 @@ void TStrecke::B_DruckenClick() {
     a.Eingaben.push_back(Rundenauswahl(runden_->Runden[gewaehlt_], t));
     a.Eingaben.push_back("Schräglage: " + ui->E_Schraeglage->text().toStdString() + " °, Bremsverzögerung: " +
                          ui->E_Bremsverzoegerung->text().toStdString() + " g, Glättung: " +
-                         ui->E_Glaettung->text().toStdString() + " m");
+                         (wahl_.Einstellungen.Glaettung ? ui->E_Glaettung->text().toStdString() + " m"
+                                                        : std::string("automatisch")));
     a.Eingaben.push_back(ui->L_Aufbau->text().toStdString());
     a.Ergebnisse = Rundenzeilen(*ergebnis_, runden_->Runden[gewaehlt_].AufgezeichneteZeit, t);
 
@@ -49,8 +51,5 @@ void TStrecke::B_DruckenClick() {
     }
 }
 
-void TStrecke::B_HilfeClick() {
-    QStringList zeilen;
-    for (const Hilfezeile& z : Streckenhilfe()) zeilen << QString::fromUtf8(z.text);
-    plattform::desktop().Meldung(zeilen.join(QStringLiteral("\n")));
-}
+// The topic in the help window, which scrolls; a message box of it would outgrow the screen.
+void TStrecke::B_HilfeClick() { fenster_.Hilfe("Strecke"); }

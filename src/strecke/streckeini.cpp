@@ -26,8 +26,7 @@ void TStrecke::LoadIni() {
     if (!wahl_.Datei.empty()) {
         const QString datei = QString::fromStdString(wahl_.Datei);
         // A lap file gone since the last session is named in the window, without a box.
-        if (!DateiLaden(datei, wahl_.Runde, false))
-            ui->L_Datei->setText(QStringLiteral("„%1“ kann nicht mehr gelesen werden.").arg(datei));
+        DateiLaden(datei, wahl_.Runde, false);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QShowEvent>
 #include <QTextCursor>
+#include <utility>
 
 #include "fenster/fenster.h"
 #include "fenster/hauptfenster.h"
@@ -79,7 +80,13 @@ TForm5::TForm5(Fenster& fenster, QWidget* parent)
 TForm5::~TForm5() = default;
 
 void TForm5::ThemaWaehlen(int index) {
+    thema_.clear();
     if (index >= 0 && index < ui->ComboBox1->count()) ui->ComboBox1->setCurrentIndex(index);
+}
+
+void TForm5::ThemaZeigen(const QString& eintrag) {
+    ThemaWaehlen(ui->ComboBox1->findText(eintrag));
+    thema_ = eintrag;
 }
 
 void TForm5::showEvent(QShowEvent* event) {
@@ -93,6 +100,10 @@ void TForm5::FormCreate() {
     ui->RichEdit0->setGeometry(56, 88, 465, 209);
     RichEdit_leeren();
     ui->RichEdit0->setVisible(true);
+    if (const int index = ui->ComboBox1->findText(std::exchange(thema_, QString())); index > 0) {
+        ui->ComboBox1->setCurrentIndex(index);
+        ComboBox1Change();
+    }
 }
 
 void TForm5::RichEdit_leeren() {

@@ -2,6 +2,7 @@
 // The help window: eight topics and those of the newer windows to pick from a list, one shown at a
 // time, and the note on what is new in this version.
 #include <QDialog>
+#include <QString>
 #include <vector>
 #include <memory>
 
@@ -23,6 +24,8 @@ public:
     // Selects a list entry by its index without showing its topic, as setting the list from the
     // program does; the window's start state at showing does the rest.
     void ThemaWaehlen(int index);
+    // Opens with the topic of that list entry shown, as the windows' F1 does.
+    void ThemaZeigen(const QString& eintrag);
 
     // Handlers.
     void FormCreate();
@@ -41,6 +44,7 @@ private:
     void insTextfeld(QTextEdit* feld);
 
     Fenster& fenster_;
+    QString thema_;  // the topic the next showing opens with; none for the start page
     std::vector<QTextEdit*> felder_;  // RichEdit0 to RichEdit8, then one per topic of the newer windows
     std::vector<QTextEdit*> themen_;  // the field of each list entry; none for entry 0
 };

@@ -8,6 +8,7 @@
 #include "core/version.h"
 #include "platform/desktop.h"
 #include "platform/steuerelemente.h"
+#include "platform/tastatur.h"
 #include "tools/verweise.h"
 #include "ui_info.h"
 
@@ -34,6 +35,7 @@ TForm2::TForm2(Fenster& fenster, QWidget* parent)
     Ereignis(ui->Label8, &QLabel::linkActivated, this, &TForm2::Label8Click);
     Ereignis(ui->Label47, &QLabel::linkActivated, this, &TForm2::Label47Click);
     Ereignis(ui->Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+    plattform::HilfeTaste(*this, [this] { fenster_.Hilfe("Hinweise"); });
 }
 
 TForm2::~TForm2() = default;

@@ -9,6 +9,7 @@
 #include "fenster/hauptfenster.h"
 #include "platform/regional.h"
 #include "platform/steuerelemente.h"
+#include "platform/tastatur.h"
 #include "platform/zugaenglichkeit.h"
 
 using namespace tarvolin;
@@ -38,6 +39,7 @@ void Umrechner::verbinden(Zeile zeile1, Zeile zeile2, QPushButton* schliessen) {
     Ereignis(zeile1_.feld, &QLineEdit::textChanged, this, &Umrechner::Rechnen);
     Ereignis(zeile2_.feld, &QLineEdit::textChanged, this, &Umrechner::Rechnen);
     Ereignis(schliessen, &QPushButton::clicked, this, &Umrechner::Button_SchliessenClick);
+    plattform::HilfeTaste(*this, [this] { fenster_.Hilfe("Umrechner"); });
 }
 
 void Umrechner::showEvent(QShowEvent* event) {

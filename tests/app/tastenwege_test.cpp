@@ -152,7 +152,7 @@ TEST_F(Tastenwege, HelpMenuOpensTheUserGuide) {
     anleitung->trigger();
     ASSERT_EQ(desktop.links.size(), 1);
     EXPECT_TRUE(desktop.links.front().startsWith("file:///")) << desktop.links.front().toStdString();
-    EXPECT_TRUE(desktop.links.front().endsWith("/anleitung.md")) << desktop.links.front().toStdString();
+    EXPECT_TRUE(desktop.links.front().endsWith("/anleitung.html")) << desktop.links.front().toStdString();
 }
 
 // The letter after a single "&" in a caption.

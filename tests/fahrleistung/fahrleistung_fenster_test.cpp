@@ -1,6 +1,7 @@
 // The riding-performance window: opened from the "&Tools" menu beside the main window, a curve
 // typed or imported, the results as the user reads them, following the main window's set-up as
 // the user types there, the settings file, export and the printed page.
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -50,8 +51,8 @@ protected:
     QString ergebnis(const QString& titel) {
         for (QLabel* l : fahrleistung().findChildren<QLabel*>())
             if (l->accessibleName() == titel && l->frameShape() == QFrame::Panel) {
-                // a screen reader hears the caption as the name and the value as the description
-                EXPECT_EQ(l->accessibleDescription(), l->text()) << titel.toStdString();
+                // a screen reader hears caption and value as the main window's results: "caption: value"
+                EXPECT_EQ(QAccessible::queryAccessibleInterface(l)->text(QAccessible::Name), titel + ": " + l->text());
                 return l->text();
             }
         ADD_FAILURE() << "no result named " << titel.toStdString();
@@ -107,7 +108,8 @@ TEST_F(FahrleistungFenster, ATypedCurveGivesResultsThatFollowASprocketTypedInThe
     // far more thrust than resistance at the red zone: the gearing is too short for the top speed
     EXPECT_TRUE(f().L_Hinweis->text().startsWith("Die Übersetzung ist für die Höchstgeschwindigkeit zu kurz"))
         << f().L_Hinweis->text().toStdString();
-    EXPECT_EQ(f().L_Hinweis->accessibleDescription(), f().L_Hinweis->text());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(f().L_Hinweis)->text(QAccessible::Name),
+              "Hinweis zur Übersetzung: " + f().L_Hinweis->text());
     const QString vorher100 = ergebnis("0–100 km/h (s)");
     EXPECT_TRUE(QRegularExpression("^\\d+,\\d\\d$").match(vorher100).hasMatch()) << vorher100.toStdString();
 
@@ -187,8 +189,9 @@ TEST_F(FahrleistungFenster, HelpStatesTheModel) {
     starten();
     zeigen();
     QTest::mouseClick(f().B_Hilfe, Qt::LeftButton);
-    const QStringList meldungen = desktop.nimmMeldungen();
-    ASSERT_EQ(meldungen.size(), 1);
+    // in the help window, which scrolls, at the window's topic
+    ASSERT_EQ(desktop.modalGezeigt, QStringList{"Hilfe und Hinweise"});
+    const QStringList meldungen{hilfethema()};
     for (const char* teil : {"F = M(n) · i_k · η / r", "der Schlupf zählt nur im 4. bis 6. Gang",
                              "F_R = m · g · c_R + ½ · ρ · cw·A · v²", "Runge-Kutta", "schleift die Kupplung",
                              "Während der Schaltzeit wirkt keine Zugkraft", "begrenzt durch Drehzahl oder durch Leistung"})
@@ -311,6 +314,22 @@ TEST_F(FahrleistungFenster, TheChartShowsEveryGearInTheMainChartsColours) {
     EXPECT_GT(Anzahl(bild, bild.rect(), qRgb(0, 0, 255)), 20);  // the resistance
 }
 
+// Beside it torque (red) and power (blue) over engine speed, from the curve alone; an unusable
+// curve leaves it empty.
+TEST_F(FahrleistungFenster, TheCurveChartShowsTorqueAndPower) {
+    starten();
+    zeigen();
+    tippen(0, 0, "3000");
+    tippen(0, 1, "60");
+    tippen(1, 0, "12000");
+    tippen(1, 1, "50");
+    const QImage& bild = f().PB_Motorkurve->Bild();
+    EXPECT_GT(Anzahl(bild, bild.rect(), qRgb(255, 0, 0)), 100);
+    EXPECT_GT(Anzahl(bild, bild.rect(), qRgb(0, 0, 255)), 100);
+    tippen(1, 1, "viel");
+    EXPECT_EQ(Anzahl(f().PB_Motorkurve->Bild(), f().PB_Motorkurve->Bild().rect(), qRgb(255, 0, 0)), 0);
+}
+
 // On a screen of device pixel ratio 2 (ctest: ui_tests_verhaeltnis2) the chart has twice the pixels.
 class FahrleistungVerhaeltnis2 : public FahrleistungFenster {
 protected:
@@ -415,8 +434,44 @@ TEST_F(FahrleistungFenster, ImportRefusesAFileTooLargeAndSummarisesBadLines) {
     desktop.dateiAntworten.push_back(datei("schlecht.csv"));
     QTest::mouseClick(f().B_Importieren, Qt::LeftButton);
     EXPECT_EQ(f().T_Kurve->rowCount(), 2);
-    EXPECT_EQ(f().L_Kurvenmeldung->text(),
-              "301 Zeilen übergangen, erste: Zeile 3: '" + QString(40, 'x') + "…' ist keine Zahl.");
+    EXPECT_EQ(f().L_Kurvenmeldung->text(), "Gelesen: Drehzahl (U/min), Drehmoment (Nm), ganze Zahlen 301 Zeilen "
+                                           "übergangen, erste: Zeile 3: '" + QString(40, 'x') + "…' ist keine Zahl.");
+}
+
+// A dyno file measured at the wheel sets "gemessen an" and says what was read; the line stays
+// until the curve is edited. A file with numbers no engine gives is refused by name.
+TEST_F(FahrleistungFenster, ImportSaysWhatItReadAndTakesTheWheelFromTheHeader) {
+    starten();
+    zeigen();
+    ASSERT_TRUE(f().RB_Kurbelwelle->isChecked());
+    QFile rad(datei("rad.csv"));
+    ASSERT_TRUE(rad.open(QIODevice::WriteOnly));
+    rad.write("RPM;Wheel Torque (lb-ft);WHP\n5000;40.0;38.1\n7500;50.0;71.4\n10000;45.0;85.7\n");
+    rad.close();
+    desktop.dateiAntworten.push_back(datei("rad.csv"));
+    QTest::mouseClick(f().B_Importieren, Qt::LeftButton);
+    EXPECT_TRUE(desktop.nimmMeldungen().isEmpty());
+    ASSERT_EQ(f().T_Kurve->rowCount(), 3);
+    EXPECT_EQ(zelle(0, 1), "54,23");  // 40 lb-ft
+    EXPECT_TRUE(f().RB_Hinterrad->isChecked());
+    EXPECT_FALSE(f().E_Wirkungsgrad->isEnabled());
+    const QString gelesen = "Gelesen: Drehzahl (U/min), Drehmoment (lb-ft), Leistung (hp), am Hinterrad, Dezimalpunkt "
+                            "Die Spalte „Wheel Torque (lb-ft)“ nennt das Hinterrad: „gemessen an“ steht auf Hinterrad.";
+    EXPECT_EQ(f().L_Kurvenmeldung->text(), gelesen);
+    feldTippen(f().E_Masse, "251");
+    EXPECT_EQ(f().L_Kurvenmeldung->text(), gelesen) << "a vehicle value leaves it";
+    f().T_Kurve->item(0, 1)->setText("55");
+    EXPECT_EQ(f().L_Kurvenmeldung->text(), "") << "an edited curve is no longer what was read";
+
+    QFile unsinn(datei("unsinn.csv"));
+    ASSERT_TRUE(unsinn.open(QIODevice::WriteOnly));
+    unsinn.write("U/min;Nm\n6000;1e308\n9000;50\n");
+    unsinn.close();
+    desktop.dateiAntworten.push_back(datei("unsinn.csv"));
+    QTest::mouseClick(f().B_Importieren, Qt::LeftButton);
+    EXPECT_EQ(desktop.nimmMeldungen(),
+              QStringList{"unsinn.csv: Zeile 2: ein Drehmoment von „1e308“ Nm gibt kein Motorradmotor (höchstens 2000 Nm)."});
+    EXPECT_EQ(zelle(0, 1), "55");  // the table as it was
 }
 
 // The hint proposes within the sprocket finder's ranges as its window holds them, and with the
@@ -455,7 +510,7 @@ TEST_F(FahrleistungFenster, TheHintKeepsToTheFindersRangesAndTheChainToolsChain)
     // a longer gearing is wanted; every pair there is shorter
     EXPECT_TRUE(f().L_Hinweis->text().endsWith(
         "Kein Paar der Ritzelsuche (Ritzel 12 bis 13, Kettenrad 50 bis 60 Zähne, mit passender Kette) hebt die "
-        "Höchstgeschwindigkeit."))
+        "Höchstgeschwindigkeit um 2 km/h oder mehr."))
         << f().L_Hinweis->text().toStdString();
     EXPECT_FALSE(fahrleistung().Ergebnis()->KettenradFuerGrenze);
 }

@@ -41,13 +41,34 @@ protected:
     // Constant thrust F = 20 x G x 2π / 1,953 m against 1,2 v²: v = √(F / 1,2), unless the rev
     // limit, 12000 / G x 1,953 / 60 m/s (no slip in first gear), comes first. G = 2,67 x 1,84 x
     // kettenrad / ritzel to 3 decimals, as the main window shows it.
-    static double echteVmax(int ritzel, int kettenrad) {
+    static double echteVmax(int ritzel, int kettenrad, double roterBereich = 12000) {
         const double g = std::round(2.67 * 1.84 * kettenrad / ritzel * 1000) / 1000;
         const double luft = std::sqrt(20 * g * 2 * M_PI / 1.953 / 1.2);
-        const double drehzahl = 12000 / g * 1.953 / 60;
+        const double drehzahl = roterBereich / g * 1.953 / 60;
         return std::min(luft, drehzahl) * 3.6;
     }
 };
+
+// The finder's own red-zone field counts for the real top speed as it does without a curve: 8000
+// typed there while the main window keeps 12000. Today's 17/38 (G 10,982) then ends at the rev
+// limit, 8000 / 10,982 x 1,953 / 60 x 3,6 = 85,4 km/h, below its drag limit of 87,4 km/h.
+TEST_F(RitzelsucheVmax, WithACurveTheFindersRedZoneFieldCounts) {
+    kurveSetzen();
+    suchen("85");
+    r().E_RotBereich->setText("8000");
+    ASSERT_EQ(ui().EditRotBereich->text(), "12000");
+    ASSERT_EQ(r().TB_Treffer->rowCount(), 12);
+    int kuerzer = 0;
+    for (int z = 0; z < 12; ++z) {
+        const int ritzel = r().TB_Treffer->item(z, 0)->text().toInt();
+        const int kettenrad = r().TB_Treffer->item(z, 1)->text().toInt();
+        SCOPED_TRACE(std::to_string(ritzel) + "/" + std::to_string(kettenrad));
+        EXPECT_EQ(r().TB_Treffer->item(z, 4)->text().toInt(), std::lround(echteVmax(ritzel, kettenrad, 8000)));
+        if (std::lround(echteVmax(ritzel, kettenrad, 8000)) < std::lround(echteVmax(ritzel, kettenrad))) ++kuerzer;
+    }
+    EXPECT_GT(kuerzer, 0) << "some pairs end at the finder's red zone";
+    EXPECT_EQ(std::lround(echteVmax(17, 38, 8000)), 85);
+}
 
 TEST_F(RitzelsucheVmax, WithACurveColumnAndTargetAreTheRealTopSpeed) {
     kurveSetzen();

@@ -26,7 +26,7 @@ erwartet=$(printf '%s\n' ./usr/bin/tarvolin ./usr/share/applications/tarvolin.de
   ./usr/share/tarvolin/installiert ./usr/share/man/man1/tarvolin.1.gz \
   ./usr/share/doc/tarvolin/changelog.gz ./usr/share/doc/tarvolin/copyright \
   ./usr/share/mime/packages/tarvolin.xml ./usr/share/metainfo/de.tarvolin.tarvolin.metainfo.xml \
-  ./usr/share/doc/tarvolin/anleitung.md $(cd "$quelle/docs" && printf './usr/share/doc/tarvolin/%s\n' bilder/*.png) | sort)
+  ./usr/share/doc/tarvolin/anleitung.html $(cd "$quelle/docs" && printf './usr/share/doc/tarvolin/%s\n' bilder/*.png) | sort)
 [ "$dateien" = "$erwartet" ] || fehler "Dateien im Paket:"$'\n'"$dateien"
 grep -q '^-rwxr-xr-x .* ./usr/bin/tarvolin$' <<<"$inhalt" || fehler "Programm nicht ausführbar"
 
@@ -86,7 +86,13 @@ appstreamcli validate --no-net --pedantic "$wurzel/usr/share/metainfo/de.tarvoli
   fehler "appstreamcli validate"
 grep -q '<launchable type="desktop-id">tarvolin.desktop</launchable>' \
   "$wurzel/usr/share/metainfo/de.tarvolin.tarvolin.metainfo.xml" || fehler "AppStream ohne Desktop-Eintrag"
-cmp -s "$wurzel/usr/share/doc/tarvolin/anleitung.md" "$quelle/docs/anleitung.md" || fehler "Anleitung"
+# The guide as the HTML page the build made from the Markdown, its pictures beside it.
+anleitung="$wurzel/usr/share/doc/tarvolin/anleitung.html"
+cmp -s "$anleitung" "$build/anleitung/anleitung.html" || fehler "Anleitung"
+grep -q '<meta charset="utf-8">' "$anleitung" || fehler "Anleitung ohne Zeichensatz"
+grep -q '<title>Tarvolin – kurze Anleitung</title>' "$anleitung" || fehler "Anleitung ohne Titel"
+grep -q '<img [^>]*src="bilder/hauptfenster.png"' "$anleitung" || fehler "Anleitung ohne Bilder"
+! grep -q '^# \|!\[' "$anleitung" || fehler "Anleitung enthält Markdown"
 for zeile in 'Name=Tarvolin' 'Exec=tarvolin %f' 'Icon=tarvolin' 'Categories=Utility;Calculator;' 'Type=Application' \
   'MimeType=application/x-tarvolin-tvn;'; do
   grep -qxF "$zeile" "$eintrag" || fehler "Eintrag ohne $zeile"

@@ -3,6 +3,7 @@
 // window following the main window. The lap is the made-up track of tests/data/strecke/
 // (fenster_runden_machen.py): a polygon of seven corners rounded with arcs, 3 546 m around (its
 // perimeter less 2 R tan(phi/2) - R phi at each corner), recorded in 88,3 s.
+#include <QAccessible>
 #include <QFile>
 #include <QSettings>
 #include <QPrinter>
@@ -39,13 +40,24 @@ protected:
         starten();
         ui().Strecke1->trigger();
         ASSERT_TRUE(fenster->Strecke->isVisible());
+        fenster->Strecke->Abwarten();
     }
+    // The file is read and the lap ridden off the window's thread: waited for here.
     void laden(const QString& name) {
         desktop.dateiAntworten.push_back(Daten + name);
         QTest::mouseClick(s().B_Laden, Qt::LeftButton);
+        fenster->Strecke->Abwarten();
+    }
+    void waehlen(int runde) {
+        s().CB_Runde->setCurrentIndex(runde);
+        emit s().CB_Runde->activated(runde);
+        fenster->Strecke->Abwarten();
     }
     Rundenwahl gespeichert() { return RundenwahlLesen(TMemIniFile(datei("fahrleistung.ini").toStdString())); }
-    static double zahl(const QLabel* l) { return QString(l->text()).replace(',', '.').toDouble(); }
+    // a figure the window doubts carries "≈ " (the lap strays from its recording)
+    static double zahl(const QLabel* l) {
+        return QString(l->text()).remove(QStringLiteral("≈ ")).replace(',', '.').toDouble();
+    }
 };
 
 TEST_F(StreckeFenster, AGoodFileShowsEveryResultUnderItsCaption) {
@@ -67,7 +79,8 @@ TEST_F(StreckeFenster, AGoodFileShowsEveryResultUnderItsCaption) {
     for (const auto& [panel, titel] : ergebnisse) {
         SCOPED_TRACE(titel);
         EXPECT_EQ(panel->accessibleName(), QString::fromUtf8(titel));
-        EXPECT_EQ(panel->accessibleDescription(), panel->text());
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(panel)->text(QAccessible::Name),
+                  QString::fromUtf8(titel) + ": " + panel->text());
         EXPECT_NE(panel->text(), "–");
     }
     // The rounded polygon's 3 546,2 m; smoothing cuts the corners a little, GPS noise adds a little.
@@ -100,8 +113,7 @@ TEST_F(StreckeFenster, AFileWithFourLapsOffersThemTheFastestCompleteOnePreselect
     EXPECT_EQ(s().CB_Runde->currentIndex(), 2);
     EXPECT_TRUE(s().CB_Runde->currentText().startsWith("Runde 3: 88,")) << s().CB_Runde->currentText().toStdString();
     const double schnell = zahl(s().P_Aufgezeichnet);
-    s().CB_Runde->setCurrentIndex(1);
-    emit s().CB_Runde->activated(1);
+    waehlen(1);
     EXPECT_GT(zahl(s().P_Aufgezeichnet), schnell + 1);
     EXPECT_EQ(gespeichert().Runde, 3) << "the lap as loaded; the pick is written at close";
     fenster->Strecke->close();
@@ -139,8 +151,7 @@ TEST_F(StreckeFenster, TheFieldsAndTheLapAreKeptInFahrleistungIni) {
     kurve();
     oeffnen();
     laden("fenster_runden.csv");
-    s().CB_Runde->setCurrentIndex(1);
-    emit s().CB_Runde->activated(1);
+    waehlen(1);
     s().E_Schraeglage->setText("45");
     s().E_Bremsverzoegerung->setText("1,2");
     s().E_Glaettung->setText("12");
@@ -174,12 +185,13 @@ TEST_F(StreckeFenster, FollowsTheMainWindowAndAsksForACurve) {
 
     kurve();
     oeffnen();
-    const QString vorher = s().P_Rundenzeit->text();
-    ASSERT_NE(vorher, "–");
+    ASSERT_NE(s().P_Rundenzeit->text(), "–");
+    const double vorher = zahl(s().P_Rundenzeit);
     // A much longer gearing: a slower lap.
     ui().Edit5->selectAll();
     QTest::keyClicks(ui().Edit5, "30");
-    EXPECT_GT(zahl(s().P_Rundenzeit), QString(vorher).replace(',', '.').toDouble());
+    fenster->Strecke->Abwarten();
+    EXPECT_GT(zahl(s().P_Rundenzeit), vorher);
     EXPECT_TRUE(s().L_Aufbau->text().contains("Kettenrad 30")) << s().L_Aufbau->text().toStdString();
 }
 
@@ -187,7 +199,7 @@ TEST_F(StreckeFenster, ThePrintedPageCarriesLapResultsAndTable) {
     kurve();
     oeffnen();
     laden("fenster_runde.csv");
-    const QString zeit = s().P_Rundenzeit->text();
+    const QString zeit = s().P_Rundenzeit->text().remove(QStringLiteral("≈ "));
     const QString pdf = datei("strecke.pdf");
     const plattform::Druckerwahl wahl = plattform::PdfDrucker(pdf, 300);
     const QPoint rand = wahl.drucker->pageLayout().paintRectPixels(300).topLeft();
@@ -209,8 +221,9 @@ TEST_F(StreckeFenster, ThePrintedPageCarriesLapResultsAndTable) {
 TEST_F(StreckeFenster, HelpStatesTheModel) {
     oeffnen();
     QTest::mouseClick(s().B_Hilfe, Qt::LeftButton);
-    const QStringList m = desktop.nimmMeldungen();
-    ASSERT_EQ(m.size(), 1);
+    // in the help window, which scrolls, at the window's topic
+    ASSERT_EQ(desktop.modalGezeigt, QStringList{"Hilfe und Hinweise"});
+    const QStringList m{hilfethema()};
     for (const char* teil : {"WGS84", "alle 1 m", "√(g · tan(Schräglage) / Krümmung)", "Bremsverzögerung",
                              "zweimal", "zweiten Runde"})
         EXPECT_TRUE(m[0].contains(QString::fromUtf8(teil))) << teil;

@@ -7,6 +7,7 @@
 #include "compare/vergleich.h"
 #include "fenster/hauptfenster.h"
 #include "finder/ritzelsuche.h"
+#include "fenster/rundendaten.h"
 #include "strecke/strecke.h"
 #include "support/fenster_test.h"
 #include "ui_ritzelsuche.h"
@@ -38,13 +39,18 @@ protected:
         r().E_RitzelBis->setText("17");
         r().E_KettenradVon->setText("40");
         r().E_KettenradBis->setText("45");
+        // the lap remembered in fahrleistung.ini is read off the thread
+        fenster->Runde.Abwarten();
     }
     // The lap time the window "Strecke" shows for a pair in the main window.
     QString rundenzeit(int ritzel, int kettenrad) {
         fenster->Haupt->RitzelUebernehmen(ritzel, kettenrad);
         fenster->Strecke->Rechnen();
-        return fenster->Strecke->ui->P_Rundenzeit->text();
+        fenster->Strecke->Abwarten();
+        return panel();
     }
+    // The lap time as the window shows it, without the "≈ " of a lap that strays from its recording.
+    QString panel() { return fenster->Strecke->ui->P_Rundenzeit->text().remove(QStringLiteral("≈ ")); }
 };
 
 struct Angebot {
@@ -96,6 +102,7 @@ TEST_F(StreckeRangfolge, EveryPairOfTheRangeComesFastestLapFirstWithTheWindowsLa
     const int r0 = t.item(0, 0)->text().toInt(), k0 = t.item(0, 1)->text().toInt();
     const int r1 = t.item(17, 0)->text().toInt(), k1 = t.item(17, 1)->text().toInt();
     ui().Strecke1->trigger();
+    fenster->Strecke->Abwarten();
     EXPECT_EQ(rundenzeit(r0, k0), erste);
     EXPECT_EQ(rundenzeit(r1, k1), letzte);
 
@@ -133,12 +140,14 @@ TEST_F(StreckeRangfolge, TheComparisonShowsTheLapTimeOfAAndB) {
     ini(true, true);
     starten();
     ui().Strecke1->trigger();
-    const QString a = fenster->Strecke->ui->P_Rundenzeit->text();
+    fenster->Strecke->Abwarten();
+    const QString a = panel();
     ui().Vergleich1->trigger();
     QTest::mouseClick(fenster->Vergleich->ui->B_AalsB, Qt::LeftButton);
     ui().Edit5->selectAll();
     QTest::keyClicks(ui().Edit5, "30");
-    const QString b = fenster->Strecke->ui->P_Rundenzeit->text();
+    fenster->Strecke->Abwarten();
+    const QString b = panel();
     QTableWidget& t = *fenster->Vergleich->ui->T_Fahrleistung;
     int zeile = -1;
     for (int z = 0; z < t.rowCount(); ++z)

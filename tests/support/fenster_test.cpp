@@ -1,9 +1,12 @@
 #include "fenster_test.h"
 
 #include <QApplication>
+#include <QTextEdit>
 
 #include "platform/programmordner.h"
 #include "platform/regional.h"
+#include "tools/hilfe.h"
+#include "ui_hilfe.h"
 
 namespace tarvolin::test {
 
@@ -36,6 +39,15 @@ void FensterTest::TearDown() {
     EXPECT_TRUE(desktop.fehler.isEmpty()) << "unread error boxes: " << desktop.fehler.join(" | ").toStdString();
     EXPECT_TRUE(desktop.meldungen.isEmpty()) << "unread messages: " << desktop.meldungen.join(" | ").toStdString();
     EXPECT_TRUE(desktop.dateiAntworten.empty()) << "unused dialog answers";
+}
+
+QString FensterTest::hilfethema() {
+    TForm5& hilfe = *fenster->Form5;
+    hilfe.show();
+    if (hilfe.ui->ComboBox1->currentIndex() <= 0) return {};
+    for (QTextEdit* feld : hilfe.findChildren<QTextEdit*>())
+        if (feld->isVisible() && feld != hilfe.ui->RichEdit0) return feld->toPlainText();
+    return {};
 }
 
 void FensterTest::starten() {

@@ -28,6 +28,10 @@ protected:
     QString ordner() const { return programmordner.path(); }
     QString datei(const QString& name) const { return QDir(programmordner.path()).filePath(name); }
 
+    // The help window as the program opened it last (the scripted desktop only notes a modal
+    // window): shown, the text of the topic it shows; empty on its start page.
+    QString hilfethema();
+
     // Regional settings of the test; the default is the German one (decimal comma).
     void regional(char dezimaltrenner);
 

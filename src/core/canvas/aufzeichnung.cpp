@@ -8,7 +8,7 @@ AufzeichnungsCanvas::AufzeichnungsCanvas(Farbe stift, Farbe pinsel, Pinselstil s
     : stift_(stift), pinsel_(pinsel), stil_(stil) {}
 
 void AufzeichnungsCanvas::Aufnehmen(Aufrufart art, int x1, int y1, int x2, int y2, std::string text) {
-    aufrufe_.push_back(Aufruf{art, x1, y1, x2, y2, stift_, pinsel_, stil_, std::move(text)});
+    aufrufe_.push_back(Aufruf{art, x1, y1, x2, y2, stift_, pinsel_, stil_, std::move(text), breite_, schrift_});
 }
 
 void AufzeichnungsCanvas::StiftFarbe(Farbe f) {

@@ -22,6 +22,8 @@ struct Aufruf {
     Farbe pinsel;
     Pinselstil stil = Pinselstil::Voll;
     std::string text;  // Text only
+    int breite = 1;    // the line width in force
+    int schrift = 0;   // the text height in force; 0 while none was set
 };
 
 class AufzeichnungsCanvas : public Canvas {
@@ -38,6 +40,8 @@ public:
     void Rectangle(int x1, int y1, int x2, int y2) override;
     void Ellipse(int x1, int y1, int x2, int y2) override;
     void TextOut(int x, int y, const std::string& textUtf8) override;
+    void StiftBreite(int pixel) override { breite_ = pixel; }
+    void Schrifthoehe(int pixel) override { schrift_ = pixel; }
 
     // Every call in order, state changes included.
     const std::vector<Aufruf>& Aufrufe() const { return aufrufe_; }
@@ -64,6 +68,7 @@ private:
     Farbe pinsel_ = farben::Weiss;
     Pinselstil stil_ = Pinselstil::Voll;
     int posX_ = 0, posY_ = 0;
+    int breite_ = 1, schrift_ = 0;
     std::vector<Aufruf> aufrufe_;
 };
 

@@ -44,6 +44,10 @@ public:
     virtual void Rectangle(int x1, int y1, int x2, int y2) = 0;
     virtual void Ellipse(int x1, int y1, int x2, int y2) = 0;
     virtual void TextOut(int x, int y, const std::string& textUtf8) = 0;
+    // Line width and text height in pixels, for a drawing that grows with its picture. A canvas
+    // that draws at the window's one size keeps its own and ignores them.
+    virtual void StiftBreite(int /*pixel*/) {}
+    virtual void Schrifthoehe(int /*pixel*/) {}
 };
 
 }  // namespace tarvolin

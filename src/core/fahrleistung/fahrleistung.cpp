@@ -1,6 +1,8 @@
 #include "core/fahrleistung/fahrleistung.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "core/fahrleistung/fahrt.h"
 #include "core/numeric/gleitkomma.h"
@@ -10,9 +12,7 @@ namespace tarvolin {
 
 namespace {
 
-// Below this share of the rev limit a power-limited top speed counts as plainly too long a
-// gearing; above this share of the resistance a rev-limited one has thrust to spare.
-constexpr double DrehzahlAnteilZuLang = 0.95;
+// Above this share of the resistance a rev-limited top speed has thrust to spare.
 constexpr double KraftUeberschussZuKurz = 1.10;
 
 std::string Zahl(double wert, int dezimalen, char trenner) {
@@ -22,22 +22,9 @@ std::string Zahl(double wert, int dezimalen, char trenner) {
 std::string Ganz(double wert) { return IntToStr(static_cast<std::int64_t>(std::llround(wert))); }
 std::string Drehzahl10(double wert) { return Ganz(std::round(wert / 10) * 10); }
 
-// The overall ratio of the last gear that puts the equilibrium of thrust and resistance at the
-// rev limit: (M eta / r) G = m g c_R + 1/2 rho cwA (w / G)^2 with w = the speed at ratio 1. Its
-// left side rises with G, its right side falls: one root, found by bisection.
-double GrenzUebersetzung(double kraftJeUebersetzung, double rollkraft, double luftbeiwert, double w) {
-    const auto f = [&](double g) { return kraftJeUebersetzung * g - rollkraft - luftbeiwert * (w / g) * (w / g); };
-    double lo = 1e-6, hi = 1.0;
-    while (f(hi) < 0 && hi < 1e9) hi *= 2;
-    for (int i = 0; i < 100; ++i) {
-        const double mitte = 0.5 * (lo + hi);
-        (f(mitte) < 0 ? lo : hi) = mitte;
-    }
-    return 0.5 * (lo + hi);
-}
-
 // Why results show nothing, if they do.
-std::optional<std::string> Grund(const Fahrleistungseingabe& e, const Fahrleistungsergebnis& r, bool zeitgrenze) {
+std::optional<std::string> Grund(const Fahrleistungseingabe& e, const Fahrmodell& m, const Fahrleistungsergebnis& r,
+                                 bool zeitgrenze) {
     std::string grund;
     if (r.Hoechst.Gang == 0) {
         bool moment = false;
@@ -48,6 +35,13 @@ std::optional<std::string> Grund(const Fahrleistungseingabe& e, const Fahrleistu
             grund = "Die Traktionsgrenze liegt unter dem Rollwiderstand: das Motorrad kommt nicht in Fahrt.";
         else
             grund = "Der Fahrwiderstand übersteigt in jedem Gang die Zugkraft: das Motorrad kommt nicht in Fahrt.";
+    } else if (m.Antriebskraft(0, 0) < m.Widerstand(0)) {
+        // the slipping clutch gives first gear's thrust at its launch engine speed
+        const double start = e.Fahrzeugdaten.Startdrehzahl.value_or(m.UntersteDrehzahl());
+        grund = std::string("Das Motorrad kann nicht anfahren: die Zugkraft im 1. Gang ") +
+                (e.Fahrzeugdaten.Startdrehzahl ? "bei der Startdrehzahl (" : "am untersten Punkt der Motorkurve (") +
+                Drehzahl10(start) + " U/min) liegt unter dem Rollwiderstand. Eine höhere „Startdrehzahl“ lässt die "
+                "Kupplung dort schleifen, wo der Motor mehr Drehmoment hat.";
     } else if (!r.GeradeZeit && !zeitgrenze) {
         grund = "Das Motorrad bleibt vor dem Ende der Geraden stehen.";
     }
@@ -58,105 +52,124 @@ std::optional<std::string> Grund(const Fahrleistungseingabe& e, const Fahrleistu
     return grund;
 }
 
-// The top speed with every overall ratio scaled by a new secondary ratio.
-double HoechstMit(const Fahrleistungseingabe& e, double faktor) {
+// The drive with another sprocket pair: from the main window's set-up as it would compute it, else
+// with every overall ratio scaled by the new secondary ratio; nothing where that is no drive.
+std::optional<Antrieb> AntriebMit(const Fahrleistungseingabe& e, int ritzel, int kettenrad) {
+    if (e.Hauptaufbau) {
+        Aufbau a = *e.Hauptaufbau;
+        a.Ritzel = Ganzzahlfeld(std::to_string(ritzel));
+        a.Kettenrad = Ganzzahlfeld(std::to_string(kettenrad));
+        const auto antrieb = AntriebAusAufbau(a);
+        if (const auto* gut = std::get_if<Antrieb>(&antrieb)) return *gut;
+        return std::nullopt;
+    }
     Antrieb a = e.Getriebe;
+    const double faktor = (static_cast<double>(kettenrad) / ritzel) / (static_cast<double>(e.Kettenrad) / e.Ritzel);
     for (double& g : a.GesUebers) g *= faktor;
-    return Fahrmodell(e.Kurve, e.Fahrzeugdaten, a).Hoechstgeschwindigkeit().Tempo;
+    return a;
 }
 
-// The hint about the gear the top speed is reached in.
+struct Paarvorschlag {
+    int Ritzel = 0, Kettenrad = 0;
+    Hoechsttempo Hoechst;
+    std::int64_t Kmh = 0;    // the top speed as the window shows it
+    double Abweichung = 0;  // distance of its secondary ratio from today's, as a log ratio
+    int Zaehnewechsel = 0;  // teeth changed front and rear, a new front sprocket counted first
+};
+
+std::int64_t KmhGezeigt(const Hoechsttempo& h) { return std::llround(h.Tempo * KmhJeMs); }
+
+// Every pair of the finder's ranges with the top speed the model gives it, the fastest first (as
+// shown in whole km/h), among equals the one nearest today's ratio, then today's front sprocket.
+std::vector<Paarvorschlag> PaareNachHoechsttempo(const Fahrleistungseingabe& e) {
+    std::vector<Paarvorschlag> paare;
+    const double heute = std::log(static_cast<double>(e.Kettenrad) / e.Ritzel);
+    for (int ritzel = e.RitzelVon; ritzel <= e.RitzelBis; ++ritzel) {
+        for (int kettenrad = e.KettenradVon; kettenrad <= e.KettenradBis; ++kettenrad) {
+            if (ritzel == e.Ritzel && kettenrad == e.Kettenrad) continue;
+            const std::optional<Antrieb> antrieb = AntriebMit(e, ritzel, kettenrad);
+            if (!antrieb) continue;
+            Fahrleistungseingabe mit = e;
+            mit.Getriebe = *antrieb;
+            if (EingabeMangel(mit)) continue;
+            const Hoechsttempo h = ModellAus(mit).Hoechstgeschwindigkeit();
+            if (h.Gang == 0) continue;
+            paare.push_back({ritzel, kettenrad, h, KmhGezeigt(h),
+                             std::fabs(std::log(static_cast<double>(kettenrad) / ritzel) - heute),
+                             (ritzel != e.Ritzel ? 1000 : 0) + std::abs(ritzel - e.Ritzel) + std::abs(kettenrad - e.Kettenrad)});
+        }
+    }
+    std::sort(paare.begin(), paare.end(), [](const Paarvorschlag& a, const Paarvorschlag& b) {
+        if (a.Kmh != b.Kmh) return a.Kmh > b.Kmh;
+        if (a.Abweichung != b.Abweichung) return a.Abweichung < b.Abweichung;
+        // the same ratio: keep today's front sprocket, else change the fewest teeth
+        if (a.Zaehnewechsel != b.Zaehnewechsel) return a.Zaehnewechsel < b.Zaehnewechsel;
+        if (a.Ritzel != b.Ritzel) return a.Ritzel < b.Ritzel;
+        return a.Kettenrad < b.Kettenrad;
+    });
+    return paare;
+}
+
+// The chain the finder proposes for a pair, or nothing when none fits within its default axle
+// shift; without today's chain any pair fits.
+std::optional<KettenBedarf> KetteFuerPaar(const Fahrleistungseingabe& e, int ritzel, int kettenrad, bool& passt) {
+    passt = true;
+    if (!e.Kette) return std::nullopt;
+    try {
+        const KettenBedarf k = KettenvorschlagFuer(*e.Kette, e.Ritzel, e.Kettenrad, ritzel, kettenrad);
+        const Achsraum raum;
+        passt = !k.schliesstNicht && k.verschiebungMm && *k.verschiebungMm <= raum.hintenMm &&
+                -*k.verschiebungMm <= raum.vorneMm;
+        return k;
+    } catch (const std::exception&) {
+        passt = false;  // today's chain does not close around today's pair: no proposal
+        return std::nullopt;
+    }
+}
+
+// The hint: the pair of the finder's ranges (that a chain fits) with the highest top speed, when
+// it beats today's by HinweisGewinn; else, at the rev limit with thrust to spare, that no pair helps.
 void Hinweisen(const Fahrleistungseingabe& e, const Fahrmodell& m, Fahrleistungsergebnis& r) {
     const Hoechsttempo& h = r.Hoechst;
     // at the speed limiter no gearing goes faster
-    if (h.Gang == 0 || h.DurchTempobegrenzer) return;
+    if (h.Gang == 0 || h.DurchTempobegrenzer || e.Ritzel <= 0 || e.Kettenrad <= 0) return;
+    const std::int64_t heute = KmhGezeigt(h);
+    for (const Paarvorschlag& p : PaareNachHoechsttempo(e)) {
+        if (p.Kmh - heute < HinweisGewinn) break;
+        bool passt = true;
+        const std::optional<KettenBedarf> kette = KetteFuerPaar(e, p.Ritzel, p.Kettenrad, passt);
+        if (!passt) continue;
+        const bool laenger = static_cast<double>(p.Kettenrad) / p.Ritzel < static_cast<double>(e.Kettenrad) / e.Ritzel;
+        r.RitzelFuerGrenze = p.Ritzel;
+        r.KettenradFuerGrenze = p.Kettenrad;
+        std::string paar = "Ritzel " + std::to_string(p.Ritzel) + " und Kettenrad " + std::to_string(p.Kettenrad);
+        if (kette && kette->glieder) {
+            r.GliederFuerGrenze = *kette->glieder;
+            paar += " (Kette " + Ganz(*kette->glieder) + " Glieder)";
+        }
+        const std::string gang = std::to_string(p.Hoechst.Gang) + ". Gang";
+        r.Hinweis = std::string("Die Übersetzung ist für die Höchstgeschwindigkeit zu ") + (laenger ? "kurz" : "lang") +
+                    ". " + (laenger ? "Länger" : "Kürzer") + " übersetzt mit " + paar + ": " + std::to_string(p.Kmh) +
+                    " statt " + std::to_string(heute) + " km/h (+" + std::to_string(p.Kmh - heute) + " km/h), " +
+                    (p.Hoechst.DurchDrehzahl ? "im " + gang + " an der Drehzahlgrenze (" + Drehzahl10(p.Hoechst.Drehzahl) + " U/min)."
+                                             : "im " + gang + " bei " + Drehzahl10(p.Hoechst.Drehzahl) + " U/min.");
+        return;
+    }
+    // No pair helps: worth saying only where a longer gearing plainly would.
     std::size_t gi = 0;
     while (m.Gaenge()[gi] != h.Gang) ++gi;
     const double vGrenze = m.Grenztempo(gi);
-    const bool zuLang = !h.DurchDrehzahl && !h.DurchTraktion && h.Drehzahl < DrehzahlAnteilZuLang * m.Drehzahlgrenze();
-    const bool zuKurz = h.DurchDrehzahl && m.Antriebskraft(gi, vGrenze) >= KraftUeberschussZuKurz * m.Widerstand(vGrenze);
-    if (!zuLang && !zuKurz) return;
-    const char t = ',';
-    const std::string gang = std::to_string(h.Gang) + ". Gang";
-    std::string text;
-    if (zuLang) {
-        text = "Die Übersetzung ist für die Höchstgeschwindigkeit zu lang: die Leistung reicht im " + gang + " nur bis " +
-               Drehzahl10(h.Drehzahl) + " U/min, die Drehzahlgrenze liegt bei " + Drehzahl10(m.Drehzahlgrenze()) + " U/min.";
-    } else {
-        text = "Die Übersetzung ist für die Höchstgeschwindigkeit zu kurz: im " + gang + " endet sie an der Drehzahlgrenze";
-        const double widerstand = m.Widerstand(vGrenze);
-        text += widerstand > 0 ? ", die Zugkraft übertrifft dort den Widerstand um " +
-                                     Zahl((m.Antriebskraft(gi, vGrenze) / widerstand - 1) * 100, 0, t) + " %."
-                               : ", wo kein Fahrwiderstand wirkt.";
-    }
-    const double ges = e.Getriebe.GesUebers[static_cast<std::size_t>(h.Gang - 1)];
-    if (e.Ritzel <= 0 || e.Kettenrad <= 0 || ges <= 0) {
-        r.Hinweis = text;
-        return;
-    }
-    // The overall ratio of this gear that puts its equilibrium at the rev limit, as a change of
-    // the secondary ratio in per cent, handed to the sprocket finder.
-    const Fahrzeug& f = e.Fahrzeugdaten;
-    const double ziel = GrenzUebersetzung(m.ZugkraftStetig(gi, vGrenze) / ges, f.Masse * Erdbeschleunigung * f.Rollwiderstand,
-                                          0.5 * f.Luftdichte * f.CwA, vGrenze * ges);
-    SuchEingabe such;
-    such.ritzel = e.Ritzel;
-    such.kettenrad = e.Kettenrad;
-    such.umfang = static_cast<std::int32_t>(std::lround(e.Getriebe.Umfang));
-    such.primaer = 1;
-    such.roterBereich = static_cast<std::int32_t>(std::lround(m.Drehzahlgrenze()));
-    such.schlupf = 0;
-    such.kette = e.Kette;
-    such.zielart = Zielart::Aenderung;
-    such.ziel = (ziel / ges - 1) * 100;
-    such.ritzelVon = e.RitzelVon;
-    such.ritzelBis = e.RitzelBis;
-    such.kettenradVon = e.KettenradVon;
-    such.kettenradBis = e.KettenradBis;
-    // Today's front sprocket with a rear one of the range first, where that reaches the target;
-    // else every pair of both ranges.
-    const auto suchen = [&](bool nurRitzel) -> std::optional<SuchErgebnis> {
-        SuchEingabe s = such;
-        if (nurRitzel) s.ritzelListe = {e.Ritzel};
-        try {
-            return RitzelSuchen(s);
-        } catch (const std::exception&) {
-            return std::nullopt;  // a chain that does not close or ranges that hold no pair: no proposal
-        }
-    };
-    const std::string bereiche = "Ritzel " + std::to_string(e.RitzelVon) + " bis " + std::to_string(e.RitzelBis) +
-                                 ", Kettenrad " + std::to_string(e.KettenradVon) + " bis " +
-                                 std::to_string(e.KettenradBis) + " Zähne";
-    const double heute = h.Tempo;
-    const double sekundaer = static_cast<double>(e.Kettenrad) / e.Ritzel;
-    // The closest pair that raises the top speed (and that a chain fits), if any.
-    const auto vorschlagen = [&](const SuchErgebnis& gefunden) {
-        for (const Treffer& p : gefunden.treffer) {
-            if (p.ritzel == e.Ritzel && p.kettenrad == e.Kettenrad) continue;
-            if (p.kette && (p.kette->schliesstNicht || p.kette->zuWeit)) continue;
-            const double neu = HoechstMit(e, p.sekundaer / sekundaer);
-            if (neu * KmhJeMs < heute * KmhJeMs + 0.5) continue;
-            r.RitzelFuerGrenze = p.ritzel;
-            r.KettenradFuerGrenze = p.kettenrad;
-            std::string paar = "Ritzel " + std::to_string(p.ritzel) + " und Kettenrad " + std::to_string(p.kettenrad);
-            if (p.kette && p.kette->glieder) {
-                r.GliederFuerGrenze = *p.kette->glieder;
-                paar += " (Kette " + Ganz(*p.kette->glieder) + " Glieder)";
-            }
-            const std::string tempi = Ganz(neu * KmhJeMs) + " statt " + Ganz(heute * KmhJeMs) + " km/h.";
-            text += gefunden.ausserhalb ? " Bis an die Drehzahlgrenze reicht kein Paar der Ritzelsuche (" + bereiche +
-                                              "); am nächsten kommen " + paar + ": " + tempi
-                                        : " " + paar + " bringen die Höchstgeschwindigkeit an die Drehzahlgrenze: " + tempi;
-            r.Hinweis = text;
-            return true;
-        }
-        return false;
-    };
-    if (e.Ritzel >= e.RitzelVon && e.Ritzel <= e.RitzelBis)
-        if (const auto nurHinten = suchen(true); nurHinten && !nurHinten->ausserhalb && vorschlagen(*nurHinten)) return;
-    if (const auto alle = suchen(false); alle && vorschlagen(*alle)) return;
-    text += " Kein Paar der Ritzelsuche (" + bereiche + (e.Kette ? ", mit passender Kette" : "") +
-            ") hebt die Höchstgeschwindigkeit.";
+    if (!h.DurchDrehzahl || m.Antriebskraft(gi, vGrenze) < KraftUeberschussZuKurz * m.Widerstand(vGrenze)) return;
+    const double widerstand = m.Widerstand(vGrenze);
+    std::string text = "Die Übersetzung ist für die Höchstgeschwindigkeit zu kurz: im " + std::to_string(h.Gang) +
+                       ". Gang endet sie an der Drehzahlgrenze";
+    text += widerstand > 0 ? ", die Zugkraft übertrifft dort den Widerstand um " +
+                                 Zahl((m.Antriebskraft(gi, vGrenze) / widerstand - 1) * 100, 0, ',') + " %."
+                           : ", wo kein Fahrwiderstand wirkt.";
+    text += " Kein Paar der Ritzelsuche (Ritzel " + std::to_string(e.RitzelVon) + " bis " + std::to_string(e.RitzelBis) +
+            ", Kettenrad " + std::to_string(e.KettenradVon) + " bis " + std::to_string(e.KettenradBis) + " Zähne" +
+            (e.Kette ? ", mit passender Kette" : "") + ") hebt die Höchstgeschwindigkeit um " +
+            std::to_string(HinweisGewinn) + " km/h oder mehr.";
     r.Hinweis = text;
 }
 
@@ -260,7 +273,7 @@ Fahrleistungsergebnis FahrleistungBerechnen(const Fahrleistungseingabe& e) {
     r.GeradeZeit = gerade.StreckenZeiten[0];
     if (gerade.StreckenTempi[0]) r.GeradeTempo = *gerade.StreckenTempi[0] * KmhJeMs;
 
-    r.Grund = Grund(e, r, stand.Zeitgrenze || gerade.Zeitgrenze);
+    r.Grund = Grund(e, m, r, stand.Zeitgrenze || gerade.Zeitgrenze);
     Hinweisen(e, m, r);
     return r;
 }

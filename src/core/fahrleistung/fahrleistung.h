@@ -2,11 +2,10 @@
 // The riding performance of a set-up: best shift points, top speed, times from standstill and on
 // a straight, and a hint when the gearing is plainly too long or too short for the top speed.
 //
-// The hint judges the gear the top speed is reached in: power-limited below 95 % of the rev limit
-// the gearing is too long, at the rev limit with more than 10 % thrust to spare too short. It
-// proposes the pair of the sprocket finder's ranges closest to the ratio that puts the top speed at
-// the rev limit, among those that raise the top speed (and that a chain fits, with today's chain),
-// or says that no pair there helps.
+// The hint follows the model: every pair of the sprocket finder's ranges (that a chain fits, with
+// today's chain) is ridden to its top speed; the fastest, when it beats today's by HinweisGewinn
+// km/h as shown, is proposed as a longer or shorter gearing with its gain. Without such a pair a top
+// speed at the rev limit with more than 10 % thrust to spare is still called too short.
 #include <optional>
 #include <string>
 #include <variant>
@@ -18,6 +17,9 @@
 #include "core/gear/aufbau.h"
 
 namespace tarvolin {
+
+// The least gain in shown km/h a proposed pair must bring.
+inline constexpr int HinweisGewinn = 2;
 
 struct Strecke {
     double Einfahrt = 60;  // km/h
@@ -49,6 +51,9 @@ struct Fahrleistungseingabe {
     int RitzelVon = SuchEingabe{}.ritzelVon, RitzelBis = SuchEingabe{}.ritzelBis;
     int KettenradVon = SuchEingabe{}.kettenradVon, KettenradBis = SuchEingabe{}.kettenradBis;
     std::optional<HeutigeKette> Kette;
+    // The main window's set-up the drive came from: the hint computes each pair's drive from it as
+    // the main window would. Without it every overall ratio is scaled by the new secondary ratio.
+    std::optional<Aufbau> Hauptaufbau;
 };
 
 // The drive as the main window shows it: circumference, slip, overall ratios rounded as its
@@ -65,7 +70,7 @@ struct Fahrleistungsergebnis {
     std::optional<double> Zeit400m;      // s
     std::optional<double> GeradeZeit;    // s
     std::optional<double> GeradeTempo;   // km/h at the end of the straight
-    std::optional<std::string> Hinweis;  // gearing plainly too long or too short
+    std::optional<std::string> Hinweis;  // a pair of the finder that raises the top speed
     std::optional<int> KettenradFuerGrenze;  // rear sprocket of the proposed pair
     std::optional<int> RitzelFuerGrenze;     // front sprocket of the proposed pair
     std::optional<double> GliederFuerGrenze;  // the chain the finder proposes for it, with today's chain

@@ -1,6 +1,7 @@
 #include "core/fahrleistung/fahrleistungstexte.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "core/numeric/konvertierung.h"
 
@@ -11,10 +12,18 @@ namespace {
 std::string Ganz(double wert) { return IntToStr(static_cast<std::int64_t>(std::llround(wert))); }
 
 std::string Zeit(const std::optional<double>& t, char trenner) {
-    return t ? FormatFixed(static_cast<long double>(*t), 2, trenner) : std::string(NichtErreicht);
+    return t ? Sekundentext(*t, trenner) : std::string(NichtErreicht);
 }
 
 }  // namespace
+
+std::string Sekundentext(double sekunden, char trenner) {
+    // whole hundredths: five significant digits would drop the second decimal from 1000 s on
+    const std::int64_t hundertstel = std::llround(sekunden * 100);
+    const std::int64_t betrag = hundertstel < 0 ? -hundertstel : hundertstel;
+    const std::string rest = IntToStr(betrag % 100);
+    return (hundertstel < 0 ? "-" : "") + IntToStr(betrag / 100) + trenner + (rest.size() < 2 ? "0" : "") + rest;
+}
 
 const char* Modellbeschreibung() {
     return "Fahrleistung: so wird gerechnet\n\n"
@@ -48,12 +57,15 @@ const char* Modellbeschreibung() {
            "Geschwindigkeit endet dort, das Motorrad hält sie. Leer gelassen gilt das Modell oben.\n\n"
            "Eine am Hinterrad gemessene Kurve enthält die Verluste schon: der Wirkungsgrad ist dann "
            "gesperrt.\n\n"
-           "Hinweis zur Übersetzung: beurteilt wird der Gang, in dem die Höchstgeschwindigkeit liegt. Endet "
-           "die Leistung dort deutlich (mehr als 5 %) unter der Drehzahlgrenze, ist die Übersetzung zu lang; "
-           "erreicht er die Drehzahlgrenze mit mehr als 10 % Zugkraft über dem Widerstand, ist sie zu kurz. "
-           "Vorgeschlagen wird das Paar aus den Bereichen der Ritzelsuche, das der Übersetzung mit der "
-           "Höchstgeschwindigkeit an der Drehzahlgrenze am nächsten kommt und sie hebt; hilft keines, steht "
-           "das da.\n\n"
+           "Hinweis zur Übersetzung: jedes Paar aus den Bereichen der Ritzelsuche (mit der heutigen Kette "
+           "des Kettenrechners nur die Paare, für die eine Kette mit höchstens 20 mm Achsverschiebung passt) "
+           "wird mit dem Modell bis zu seiner Höchstgeschwindigkeit gerechnet, mit den Übersetzungen, die das "
+           "Hauptfenster mit diesem Paar zeigen würde. Bringt das schnellste Paar mindestens 2 km/h (wie "
+           "angezeigt, ganze km/h) mehr als das heutige, wird es vorgeschlagen: länger oder kürzer übersetzt, "
+           "mit beiden Geschwindigkeiten, dem Gewinn und der Drehzahl, bei der es sie erreicht; „an der "
+           "Drehzahlgrenze“ nur, wenn es sie dort erreicht. Unter gleich schnellen Paaren gilt das mit der "
+           "kleinsten Änderung der Übersetzung, dann das mit dem heutigen Ritzel. Hilft kein Paar, endet die Höchstgeschwindigkeit aber an der "
+           "Drehzahlgrenze mit mehr als 10 % Zugkraft über dem Widerstand, steht das da.\n\n"
            "Die Fahrt wird bis zum Ziel gerechnet; ändert sich die Geschwindigkeit nicht mehr, wird der Rest "
            "der Strecke mit ihr gerechnet. Nach 36000 s bricht sie ab und sagt es.";
 }

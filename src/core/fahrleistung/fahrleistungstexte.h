@@ -33,6 +33,9 @@ std::vector<std::array<std::string, 5>> Schaltzeilen(const Fahrleistungsergebnis
 // The help on the model: what is computed and how.
 const char* Modellbeschreibung();
 
+// Seconds rounded to 0,01 s, written with two decimals at any size ("1116,05").
+std::string Sekundentext(double sekunden, char dezimaltrenner);
+
 // Engine speed rounded to 10 U/min.
 std::string DrehzahlText(double drehzahl);
 

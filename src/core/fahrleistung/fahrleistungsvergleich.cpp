@@ -46,8 +46,13 @@ Seitenwert Wert(const std::optional<Fahrleistungsergebnis>& r, const Vergleichsg
     return {w.has_value(), w.value_or(0)};
 }
 
+// Times with two decimals at any size, speeds as whole km/h.
+std::string Zahltext(double wert, int dezimalen, char t) {
+    return dezimalen == 2 ? Sekundentext(wert, t) : FormatFixed(static_cast<long double>(wert), dezimalen, t);
+}
+
 std::string Text(const Seitenwert& w, int dezimalen, char t) {
-    return w.da ? FormatFixed(static_cast<long double>(w.wert), dezimalen, t) : std::string(NichtErreicht);
+    return w.da ? Zahltext(w.wert, dezimalen, t) : std::string(NichtErreicht);
 }
 
 }  // namespace
@@ -64,7 +69,7 @@ std::vector<FahrleistungsVergleichszeile> FahrleistungVergleichen(const Fahrleis
         if (wa.da && wb.da) {
             const double faktor = std::pow(10.0, g.dezimalen);
             const double d = (std::round(wb.wert * faktor) - std::round(wa.wert * faktor)) / faktor;
-            differenz = (d > 0 ? "+" : "") + FormatFixed(static_cast<long double>(d), g.dezimalen, t);
+            differenz = (d > 0 ? "+" : "") + Zahltext(d, g.dezimalen, t);
         }
         zeilen.push_back({g.titel, Text(wa, g.dezimalen, t), Text(wb, g.dezimalen, t), differenz});
     }

@@ -117,8 +117,8 @@ double Fahrmodell::Zugkraft(std::size_t g, double tempo) const {
     return stetig(k, tempo);
 }
 
-double Fahrmodell::Antriebskraft(std::size_t g, double tempo) const {
-    return std::min(stetig(kurven_[g], tempo), traktion_);
+double Fahrmodell::Antriebskraft(std::size_t g, double tempo, double faktor) const {
+    return std::min(faktor * stetig(kurven_[g], tempo), traktion_);
 }
 
 double Fahrmodell::Widerstand(double tempo) const { return rollkraft_ + luftbeiwert_ * tempo * tempo; }

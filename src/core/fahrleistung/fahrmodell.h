@@ -95,8 +95,9 @@ public:
     // The same, continued past both ends with the end values (what the integration uses inside a
     // phase; phases end at the rev limit).
     double ZugkraftStetig(std::size_t g, double tempo) const;
-    // Thrust after the traction limit.
-    double Antriebskraft(std::size_t g, double tempo) const;
+    // Thrust after the traction limit; `faktor` scales the curve's thrust first (a rider who does
+    // not use all of it).
+    double Antriebskraft(std::size_t g, double tempo, double faktor = 1) const;
     double Widerstand(double tempo) const;
     double Masse() const { return masse_; }
     // The speed limiter in m/s; infinity without one.

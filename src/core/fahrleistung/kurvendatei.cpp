@@ -7,6 +7,7 @@
 
 #include "core/fahrleistung/kurvenkopf.h"
 #include "core/fahrleistung/kurventext.h"
+#include "core/storage/dateizugriff.h"
 
 namespace tarvolin {
 
@@ -19,18 +20,12 @@ using kurventext::Dezimal;
 
 constexpr std::size_t Probezeilen = 200;  // lines that decide separator and decimal separator
 constexpr double Toleranz = 0.03;         // torque and power agree within this share
+// Beyond these no motorcycle engine goes: a file that says so is misread.
+constexpr double MotorDrehzahlHoechstens = 30000;  // U/min
+constexpr double MotorMomentHoechstens = 2000;     // Nm
+constexpr double MotorLeistungHoechstens = 1000;   // kW
 
 std::string Zeilenname(std::size_t index) { return "Zeile " + std::to_string(index + 1); }
-
-std::string Tausender(std::uintmax_t n) {
-    const std::string ziffern = std::to_string(n);
-    std::string s;
-    for (std::size_t i = 0; i < ziffern.size(); ++i) {
-        if (i > 0 && (ziffern.size() - i) % 3 == 0) s += '.';
-        s += ziffern[i];
-    }
-    return s;
-}
 
 bool Leer(std::string_view z) { return z.find_first_not_of(" \t") == std::string_view::npos; }
 
@@ -95,6 +90,8 @@ struct Spaltenwahl {
     std::optional<std::size_t> m, p;
     Einheit em = Einheit::Keine, ep = Einheit::Keine;
     std::string nameM, nameP;
+    kurvenkopf::Ort ortM = kurvenkopf::Ort::Offen, ortP = kurvenkopf::Ort::Offen;
+    std::size_t zeile = 0;  // the header's line
 };
 
 const char* Gesucht =
@@ -117,10 +114,11 @@ std::variant<std::monostate, Spaltenwahl, std::string> KopfAus(const std::vector
             return Zeilenname(index) + ": die Einheit „" + Auszug(s.unbekannt) + "“ der Spalte „" + Auszug(felder[i]) +
                    "“ ist unbekannt; erkannt werden Nm, lb-ft, kgf·m, kW, PS, CV und hp.";
         if (s.art == Art::Drehzahl && !n) n = i;
-        else if (s.art == Art::Moment && !m) m = i, w.em = s.einheit, w.nameM = felder[i];
-        else if (s.art == Art::Leistung && !p) p = i, w.ep = s.einheit, w.nameP = felder[i];
+        else if (s.art == Art::Moment && !m) m = i, w.em = s.einheit, w.nameM = felder[i], w.ortM = s.ort;
+        else if (s.art == Art::Leistung && !p) p = i, w.ep = s.einheit, w.nameP = felder[i], w.ortP = s.ort;
     }
     if (n && (m || p)) {
+        w.zeile = index;
         w.n = *n;
         w.m = m;
         w.p = p;
@@ -174,10 +172,7 @@ std::string Drehzahltext(double n) {
 
 }  // namespace
 
-std::string ZuGrossMeldung(std::uintmax_t bytes) {
-    return "Die Datei ist zu groß: " + Tausender(bytes) + " Bytes; gelesen werden höchstens " +
-           Tausender(KurvendateiHoechstens) + " Bytes (" + std::to_string(KurvendateiHoechstens >> 20) + " MiB).";
-}
+std::string ZuGrossMeldung(std::uintmax_t bytes) { return dateizugriff::ZuGrossText(bytes, KurvendateiHoechstens); }
 
 std::variant<GeleseneKurve, std::string> KurveLesen(std::string_view inhalt) {
     if (inhalt.size() > KurvendateiHoechstens) return ZuGrossMeldung(inhalt.size());
@@ -186,22 +181,26 @@ std::variant<GeleseneKurve, std::string> KurveLesen(std::string_view inhalt) {
     const std::string text = std::move(std::get<0>(dekodiert));
     const std::vector<std::string_view> zeilen = kurventext::Zeilen(text);
     const char trenner = TrennerWaehlen(zeilen);
+    bool ohneKopf = false;
 
-    // The header, or the first line of data without one.
+    // The header: the last line naming an engine speed and a torque or power above the first run
+    // of numeric lines after it; numeric lines above it (air pressure, temperature) are metadata.
+    // Without such a line the data start at the first numeric line.
     std::vector<std::string> felder;
     std::optional<Spaltenwahl> kopf;
     std::optional<std::string> kopfProblem;
+    std::optional<std::size_t> ersteZahlen;
     std::size_t anfang = zeilen.size();
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
         if (Leer(zeilen[i])) continue;
         kurventext::Felder(zeilen[i], trenner, felder);
         if (Zahlen(felder) >= 2) {
-            if (!kopf) {
-                if (kopfProblem) return *kopfProblem;
-                kopf = Spaltenwahl{0, 1, std::nullopt, Einheit::Nm, Einheit::Keine, {}, {}};
+            if (kopf) {
+                anfang = i;
+                break;
             }
-            anfang = i;
-            break;
+            if (!ersteZahlen) ersteZahlen = i;
+            continue;
         }
         if (kopf) {
             // a line of units below the header
@@ -219,9 +218,25 @@ std::variant<GeleseneKurve, std::string> KurveLesen(std::string_view inhalt) {
         Kopffelder(zeilen[i], trenner, felder);
         auto k = KopfAus(felder, zeilen[i], i);
         if (auto* w = std::get_if<Spaltenwahl>(&k)) kopf = *w;
-        else if (auto* problem = std::get_if<std::string>(&k)) kopfProblem = *problem;
+        else if (auto* problem = std::get_if<std::string>(&k); problem && !ersteZahlen) kopfProblem = *problem;
     }
-    if (!kopf && kopfProblem) return *kopfProblem;
+    if (!kopf) {
+        // a line that looks like a header but cannot be read stands above the data
+        if (kopfProblem) return *kopfProblem;
+        if (ersteZahlen) anfang = *ersteZahlen;
+        kopf = Spaltenwahl{0, 1, std::nullopt, Einheit::Nm, Einheit::Keine, {}, {}, {}, {}, 0};
+        ohneKopf = true;
+    }
+    // A single value column must say its unit: nothing checks it against the other one.
+    if (!ohneKopf && (!kopf->m || !kopf->p)) {
+        const bool moment = kopf->m.has_value();
+        const Einheit e = moment ? kopf->em : kopf->ep;
+        if (e == Einheit::Keine)
+            return Zeilenname(kopf->zeile) + ": die Spalte „" + Auszug(moment ? kopf->nameM : kopf->nameP) +
+                   "“ nennt keine Einheit, und ohne " + (moment ? "Leistung" : "Drehmoment") +
+                   " daneben lässt sie sich nicht prüfen. Bitte die Einheit in der Kopfzeile angeben (" +
+                   (moment ? "Nm, lb-ft oder kgf·m" : "kW, PS, CV oder hp") + ").";
+    }
 
     // The decimal separator as the opening lines of data show it.
     kurventext::Dezimalzeugnis zeugnis;
@@ -230,12 +245,13 @@ std::variant<GeleseneKurve, std::string> KurveLesen(std::string_view inhalt) {
         ++gesehen;
         kurventext::Felder(zeilen[i], trenner, felder);
         for (const std::string& f : felder) kurventext::DezimalBezeugen(f, trenner, zeugnis);
+        kurventext::ZitateBezeugen(zeilen[i], zeugnis);
     }
     const Dezimal dezimal = kurventext::DezimalAus(zeugnis, trenner);
 
     GeleseneKurve ergebnis;
     std::vector<Roh> rohe;
-    const Spaltenwahl w = kopf.value_or(Spaltenwahl{});
+    const Spaltenwahl w = *kopf;
     const std::size_t wertspalte = w.m ? *w.m : w.p.value_or(1);
     for (std::size_t i = anfang; i < zeilen.size(); ++i) {
         if (Leer(zeilen[i])) continue;
@@ -338,6 +354,27 @@ std::variant<GeleseneKurve, std::string> KurveLesen(std::string_view inhalt) {
     if (em == Einheit::Keine) em = Einheit::Nm;
     if (ep == Einheit::Keine) ep = Einheit::Kw;
 
+    // Where it was measured, as the names of the columns say.
+    const kurvenkopf::Ort ort = w.m && w.ortM != kurvenkopf::Ort::Offen ? w.ortM : w.p ? w.ortP : kurvenkopf::Ort::Offen;
+    if (ort != kurvenkopf::Ort::Offen) {
+        const bool rad = ort == kurvenkopf::Ort::Hinterrad;
+        ergebnis.Bezug = rad ? Messort::Hinterrad : Messort::Kurbelwelle;
+        const std::string& name = w.m && w.ortM != kurvenkopf::Ort::Offen ? w.nameM : w.nameP;
+        ergebnis.Hinweise.push_back(std::string("Die Spalte „") + Auszug(name) + "“ nennt " +
+                                    (rad ? "das Hinterrad" : "die Kurbelwelle") + ": „gemessen an“ steht auf " +
+                                    (rad ? "Hinterrad." : "Kurbelwelle."));
+    }
+    ergebnis.Gelesen = "Gelesen: " + std::string(ohneKopf ? "ohne Kopfzeile Spalte 1 als " : "") + "Drehzahl (U/min)";
+    if (w.m) ergebnis.Gelesen += std::string(ohneKopf ? ", Spalte 2 als " : ", ") + "Drehmoment (" + kurvenkopf::Name(em) + ")";
+    if (w.p) ergebnis.Gelesen += std::string(", Leistung (") + kurvenkopf::Name(ep) + ")";
+    if (ergebnis.Bezug)
+        ergebnis.Gelesen += *ergebnis.Bezug == Messort::Hinterrad ? ", am Hinterrad" : ", an der Kurbelwelle";
+    const bool ganz = !zeugnis.punkt && !zeugnis.komma && !zeugnis.kommaZitiert;
+    ergebnis.Gelesen += dezimal == Dezimal::Punkt   ? ", Dezimalpunkt"
+                        : dezimal == Dezimal::Komma ? ", Dezimalkomma"
+                        : ganz                      ? ", ganze Zahlen"
+                                                    : ", Dezimaltrenner je Zahl";
+
     // The points, and the lines that give none.
     const auto fehlerText = [&](const Roh& r) -> std::string {
         kurventext::Felder(zeilen[r.zeile], trenner, felder);
@@ -360,6 +397,25 @@ std::variant<GeleseneKurve, std::string> KurveLesen(std::string_view inhalt) {
                               : w.m        ? r.m * kurvenkopf::NmJe(em)
                                            : MomentAusLeistung(r.p * kurvenkopf::KwJe(ep), r.n);
         if (r.genug && r.nOk && wertOk && r.n > 0 && moment >= 0 && std::isfinite(moment)) {
+            // numbers no motorcycle engine gives are a misread file, not a curve
+            kurventext::Felder(zeilen[r.zeile], trenner, felder);
+            const auto feld = [&](std::size_t spalte) { return "„" + Auszug(felder[spalte]) + "“"; };
+            const std::string zeile = Zeilenname(r.zeile) + ": ";
+            if (r.n > MotorDrehzahlHoechstens)
+                return zeile + "eine Drehzahl von " + feld(w.n) + " U/min gibt kein Motorradmotor (höchstens " +
+                       Drehzahltext(MotorDrehzahlHoechstens) + " U/min).";
+            if (!w.m && LeistungKw(moment, r.n) > MotorLeistungHoechstens)
+                return zeile + "eine Leistung von " + feld(*w.p) + " " + kurvenkopf::Name(ep) +
+                       " gibt kein Motorradmotor (höchstens " + Drehzahltext(MotorLeistungHoechstens) + " kW).";
+            if (moment > MotorMomentHoechstens)
+                return zeile + (w.m ? "ein Drehmoment von " + feld(*w.m) + " " + kurvenkopf::Name(em)
+                                    : feld(*w.p) + " " + kurvenkopf::Name(ep) + " bei " + feld(w.n) + " U/min sind " +
+                                          Drehzahltext(moment) + " Nm; so viel Drehmoment") +
+                       " gibt kein Motorradmotor (höchstens " + Drehzahltext(MotorMomentHoechstens) + " Nm).";
+            if (const double kw = LeistungKw(moment, r.n); kw > MotorLeistungHoechstens)
+                return zeile + feld(*w.m) + " " + kurvenkopf::Name(em) + " bei " + feld(w.n) + " U/min sind " +
+                       Drehzahltext(kw) + " kW; so viel Leistung gibt kein Motorradmotor (höchstens " +
+                       Drehzahltext(MotorLeistungHoechstens) + " kW).";
             punkte.push_back({r.n, moment});
             continue;
         }

@@ -76,6 +76,15 @@ Spalte SpalteAus(const std::string& name) {
     bool drehzahl = false, moment = false, leistung = false, tempo = false;
     std::string unbekannt;
     for (const Wort& w : woerter) {
+        if (Ist(w.text, {"wheel", "rad", "hinterrad", "whp", "rwhp", "wtq", "rwtq", "radleistung", "raddrehmoment",
+                         "radmoment", "prad", "mrad", "hinterradleistung", "ruota", "roue"}))
+            s.ort = Ort::Hinterrad;
+        else if (Ist(w.text, {"crank", "crankshaft", "kurbelwelle", "bhp", "albero", "vilebrequin"}))
+            s.ort = Ort::Kurbelwelle;
+        // the words that say both what and where
+        if (Ist(w.text, {"radleistung", "hinterradleistung", "prad"})) leistung = true;
+        if (Ist(w.text, {"raddrehmoment", "radmoment", "wtq", "rwtq", "mrad"})) moment = true;
+        if (Ist(w.text, {"rwhp"}) && s.einheit == Einheit::Keine) s.einheit = Einheit::Hp;
         const Einheit e = Einheitswort(w.text);
         if (Drehzahleinheit(w.text) || Ist(w.text, {"drehzahl", "motordrehzahl", "giri", "enginespeed"})) drehzahl = true;
         else if (Ist(w.text, {"km/h", "kmh", "mph", "m/s", "geschwindigkeit", "tempo", "speed", "velocita", "vitesse"}))

@@ -10,10 +10,15 @@ namespace tarvolin::kurvenkopf {
 enum class Art { Keine, Drehzahl, Moment, Leistung, Tempo };
 enum class Einheit { Keine, Nm, LbFt, KgfM, Kw, Ps, Hp };
 
+// Where the name says the column was measured: "Wheel Torque", "WHP", "Radleistung" at the rear
+// wheel, "Crank", "bhp", "Kurbelwelle" at the crankshaft.
+enum class Ort { Offen, Hinterrad, Kurbelwelle };
+
 struct Spalte {
     Art art = Art::Keine;
     Einheit einheit = Einheit::Keine;  // as the name states it; Keine when it states none
     std::string unbekannt;             // a unit in brackets the reader does not know
+    Ort ort = Ort::Offen;
 };
 
 Spalte SpalteAus(const std::string& name);

@@ -199,10 +199,25 @@ void DezimalBezeugen(std::string_view feld, char trenner, Dezimalzeugnis& z) {
     }
 }
 
+void ZitateBezeugen(std::string_view zeile, Dezimalzeugnis& z) {
+    for (std::size_t i = zeile.find('"'); i != std::string_view::npos;) {
+        const std::size_t ende = zeile.find('"', i + 1);
+        if (ende == std::string_view::npos) return;
+        std::string_view feld = Getrimmt(zeile.substr(i + 1, ende - i - 1));
+        if (!feld.empty() && (feld.front() == '-' || feld.front() == '+')) feld.remove_prefix(1);
+        const bool zahl = !feld.empty() && Ziffer(feld.front()) &&
+                          feld.find_first_not_of("0123456789,") == std::string_view::npos;
+        if (zahl && feld.find(',') != std::string_view::npos) z.kommaZitiert = true;
+        i = zeile.find('"', ende + 1);
+    }
+}
+
 Dezimal DezimalAus(const Dezimalzeugnis& z, char trenner) {
-    if (trenner == ',') return Dezimal::Punkt;
-    if (z.komma && !z.punkt) return Dezimal::Komma;
-    if (z.punkt && !z.komma) return Dezimal::Punkt;
+    // a comma-separated file holds a decimal comma only inside quotes
+    if (trenner == ',') return !z.kommaZitiert ? Dezimal::Punkt : z.punkt ? Dezimal::Offen : Dezimal::Komma;
+    const bool komma = z.komma || z.kommaZitiert;
+    if (komma && !z.punkt) return Dezimal::Komma;
+    if (z.punkt && !komma) return Dezimal::Punkt;
     return Dezimal::Offen;
 }
 

@@ -31,8 +31,12 @@ enum class Dezimal { Punkt, Komma, Offen };
 // What a field's characters say about the decimal separator.
 struct Dezimalzeugnis {
     bool punkt = false, komma = false;
+    bool kommaZitiert = false;  // a number in quotes holds a comma: a decimal comma, whatever the separator
 };
 void DezimalBezeugen(std::string_view feld, char trenner, Dezimalzeugnis& z);
+// What the quoted numbers of a raw line say ("48,038" in quotes, as spreadsheets set to German
+// write a comma-separated file).
+void ZitateBezeugen(std::string_view zeile, Dezimalzeugnis& z);
 Dezimal DezimalAus(const Dezimalzeugnis& z, char trenner);
 
 // A field's number: the decimal separator as decided, the other one a thousands separator in

@@ -14,6 +14,10 @@ namespace tarvolin {
 // resistance. `basis` gives curve, vehicle and road.
 std::optional<double> EchteVmax(const Fahrleistungseingabe& basis, const Aufbau& aufbau, int ritzel, int kettenrad);
 
+// The main window's set-up with the finder's drive fields in place of its own: circumference,
+// primary ratio, the last gear's ratio, red zone and slip as the search read them.
+Aufbau MitFinderAntrieb(Aufbau aufbau, const SuchEingabe& eingabe);
+
 // The same as the function the sprocket finder takes; it holds its own copies.
 EchteVmaxFunktion EchteVmaxRechner(const Fahrleistungseingabe& basis, const Aufbau& aufbau);
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "core/numeric/tausender.h"
 #include "core/storage/deskriptor.h"
 
 namespace tarvolin::dateizugriff {
@@ -51,9 +52,7 @@ int KeineGewoehnlicheDatei(const struct stat& info) {
     return S_ISREG(info.st_mode) ? 0 : EACCES;
 }
 
-}  // namespace
-
-Leseergebnis Lesen(const std::filesystem::path& datei, std::size_t hoechstens) {
+Leseergebnis LesenBis(const std::filesystem::path& datei, std::size_t hoechstens, bool ganz) {
     Leseergebnis ergebnis;
     struct stat info {};
     if (::stat(datei.c_str(), &info) != 0) {
@@ -73,13 +72,33 @@ Leseergebnis Lesen(const std::filesystem::path& datei, std::size_t hoechstens) {
         return ergebnis;
     }
     if ((ergebnis.oeffnungsfehler = KeineGewoehnlicheDatei(info)) != 0) return ergebnis;
+    ergebnis.groesse = static_cast<std::uintmax_t>(std::max<off_t>(info.st_size, 0));
+    if (ganz && ergebnis.groesse > hoechstens) {
+        ergebnis.zuGross = true;
+        return ergebnis;
+    }
 
     ergebnis.bytes.resize(std::min(hoechstens, static_cast<std::size_t>(std::max<off_t>(info.st_size, 0))));
     std::size_t gelesen = 0;
     for (;;) {
         if (gelesen == ergebnis.bytes.size()) {
             // The file may have grown since fstat: read on in steps until its end or the limit.
-            if (gelesen >= hoechstens) break;
+            if (gelesen >= hoechstens) {
+                if (ganz) {
+                    // one byte more tells a file that grew past the limit
+                    char mehr = 0;
+                    ssize_t n;
+                    while ((n = ::read(d.fd(), &mehr, 1)) < 0 && errno == EINTR) {
+                    }
+                    if (n > 0) {
+                        ergebnis.zuGross = true;
+                        ergebnis.groesse = std::max<std::uintmax_t>(ergebnis.groesse, gelesen + 1);
+                        ergebnis.bytes.clear();
+                        return ergebnis;
+                    }
+                }
+                break;
+            }
             ergebnis.bytes.resize(gelesen + std::min<std::size_t>(hoechstens - gelesen, 65536));
         }
         const ssize_t n = ::read(d.fd(), ergebnis.bytes.data() + gelesen, ergebnis.bytes.size() - gelesen);
@@ -92,6 +111,31 @@ Leseergebnis Lesen(const std::filesystem::path& datei, std::size_t hoechstens) {
         gelesen += static_cast<std::size_t>(n);
     }
     ergebnis.bytes.resize(gelesen);
+    return ergebnis;
+}
+
+}  // namespace
+
+Leseergebnis Lesen(const std::filesystem::path& datei, std::size_t hoechstens) { return LesenBis(datei, hoechstens, false); }
+
+Leseergebnis GanzLesen(const std::filesystem::path& datei, std::size_t hoechstens) {
+    return LesenBis(datei, hoechstens, true);
+}
+
+std::string ZuGrossText(std::uintmax_t bytes, std::size_t hoechstens) {
+    return "Die Datei ist zu groß: " + Tausenderpunkte(bytes) + " Bytes; gelesen werden höchstens " +
+           Tausenderpunkte(hoechstens) + " Bytes (" + std::to_string(hoechstens >> 20) + " MiB).";
+}
+
+Import ImportLesen(const std::filesystem::path& datei, std::size_t hoechstens, const std::string& name) {
+    Leseergebnis gelesen = GanzLesen(datei, hoechstens);
+    Import ergebnis;
+    if (gelesen.oeffnungsfehler || gelesen.lesefehler)
+        ergebnis.fehler = name + " kann nicht gelesen werden: " + Fehlertext(gelesen.oeffnungsfehler);
+    else if (gelesen.zuGross)
+        ergebnis.fehler = name + ": " + ZuGrossText(gelesen.groesse, hoechstens);
+    else
+        ergebnis.bytes = std::move(gelesen.bytes);
     return ergebnis;
 }
 

@@ -2,7 +2,9 @@
 // Whole-file reads and writes over the system calls, so that every failure keeps its error number
 // (the stream classes lose it) and a replaced file can be flushed to the disk before it counts.
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,11 +14,30 @@ struct Leseergebnis {
     int oeffnungsfehler = 0;  // error number when the file could not be opened, else 0
     bool lesefehler = false;  // a read after the opening failed; bytes holds what came before
     std::string bytes;
+    bool zuGross = false;       // GanzLesen only: the file holds more than allowed; bytes is empty
+    std::uintmax_t groesse = 0; // bytes the file held when opened (for a message about its size)
 };
 
 // Opens the file read-only and reads at most `hoechstens` bytes. Only a regular file is read: a
 // folder counts as EISDIR, a pipe, device or socket as EACCES, and none of them blocks the caller.
 Leseergebnis Lesen(const std::filesystem::path& datei, std::size_t hoechstens);
+
+// As Lesen, for a file that is read whole or not at all: one larger than `hoechstens` bytes is
+// refused by its size before a byte is read (a sparse file of gigabytes costs nothing), and so is
+// one that grows past it while read; either gives zuGross with no bytes.
+Leseergebnis GanzLesen(const std::filesystem::path& datei, std::size_t hoechstens);
+
+// "Die Datei ist zu groß: 8.388.609 Bytes; gelesen werden höchstens 8.388.608 Bytes (8 MiB)."
+std::string ZuGrossText(std::uintmax_t bytes, std::size_t hoechstens);
+
+// An imported file (an engine curve, a lap) read whole through GanzLesen, or the German message
+// "<name>: <reason>" where it cannot be: not found, not a regular file (a pipe, a device), a failed
+// read, or larger than `hoechstens` bytes (ZuGrossText, decided before a byte is read).
+struct Import {
+    std::string bytes;
+    std::optional<std::string> fehler;
+};
+Import ImportLesen(const std::filesystem::path& datei, std::size_t hoechstens, const std::string& name);
 
 // Creates or truncates the file and writes the bytes; 0 or the error number of the first failing
 // step (open, write, close). Meant for a pipe in the file's place: it is opened without waiting,

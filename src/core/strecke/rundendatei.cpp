@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/numeric/tausender.h"
 #include "core/strecke/rundentext.h"
 #include "core/strecke/streckenlinie.h"
 
@@ -25,6 +26,7 @@ enum class Zeiteinheit { Sekunden, Millisekunden };
 struct Kopf {
     char trenner = ',';
     std::size_t zeit = SIZE_MAX, breite = SIZE_MAX, laenge = SIZE_MAX, tempo = SIZE_MAX, runde = SIZE_MAX;
+    std::size_t drehzahl = SIZE_MAX, gang = SIZE_MAX;  // optional channels: a short line lacks them only
     Zeiteinheit zeiteinheit = Zeiteinheit::Sekunden;
     double tempoFaktor = 1;  // to m/s
 };
@@ -82,6 +84,11 @@ std::optional<Kopf> KopfAus(std::string_view zeile, char trenner) {
             setzen(k.tempo);
         } else if (Eines(n, {"lap", "runde", "lap #", "lap number", "rundennummer"})) {
             setzen(k.runde);
+        } else if (Eines(n, {"rpm", "u/min", "drehzahl", "engine speed", "engine rpm", "engine speed (rpm)",
+                             "drehzahl (u/min)"})) {
+            setzen(k.drehzahl);
+        } else if (Eines(n, {"gear", "gang"})) {
+            setzen(k.gang);
         }
     }
     if (k.breite == SIZE_MAX || k.laenge == SIZE_MAX) return std::nullopt;
@@ -126,6 +133,11 @@ private:
     std::optional<std::string> ersteSchlechte_;
     std::vector<std::string> genannt_;
 };
+
+std::string ZuVielePunkte() {
+    return "Die Datei hat mehr als " + Tausenderpunkte(RundenpunkteMax) +
+           " Punkte; gelesen werden höchstens so viele (eine Stunde bei 50 Hz).";
+}
 
 double Abstand(const Rundenpunkt& a, const Rundenpunkt& b) {
     const std::vector<Ebenenpunkt> e = AufEbene({a, b});
@@ -303,6 +315,11 @@ std::variant<GeleseneRunden, std::string> TextLesen(const std::vector<std::strin
             }
             p.punkt.Tempo = *v * kopf->tempoFaktor;
         }
+        if (kopf->drehzahl < f.size())
+            if (const auto n = zahl(kopf->drehzahl); n && *n >= 0 && std::isfinite(*n)) p.punkt.Drehzahl = *n;
+        if (kopf->gang < f.size())
+            if (const auto g = zahl(kopf->gang); g && *g >= 1 && *g <= 9 && *g == std::floor(*g))
+                p.punkt.Gang = static_cast<int>(*g);
         double runde = 1;
         Rundenwort wort = Rundenwort::Keines;
         if (kopf->runde != SIZE_MAX) {
@@ -325,7 +342,7 @@ std::variant<GeleseneRunden, std::string> TextLesen(const std::vector<std::strin
             sammler.OhneFix();
             continue;
         }
-        ++gute;
+        if (++gute > RundenpunkteMax) return ZuVielePunkte();
         if (gruppen.empty() || gruppen.back().runde != runde || gruppen.back().wort != wort)
             gruppen.push_back({runde, {}, wort});
         gruppen.back().punkte.push_back(p.punkt);
@@ -397,7 +414,9 @@ std::variant<GeleseneRunden, std::string> GpxLesen(std::string_view inhalt) {
             sammler.Uebergehen(nummer, "„" + Auszug(tag) + "“ hat keine gültige Position.");
             continue;
         }
-        Rundenpunkt punkt{b, l, std::nullopt, std::nullopt};
+        Rundenpunkt punkt;
+        punkt.Breite = b;
+        punkt.Laenge = l;
         if (const auto t = Element(koerper, "time")) {
             const auto z = Iso8601(*t);
             if (!z) {
@@ -410,7 +429,7 @@ std::variant<GeleseneRunden, std::string> GpxLesen(std::string_view inhalt) {
             sammler.OhneFix();
             continue;
         }
-        ++gute;
+        if (++gute > RundenpunkteMax) return ZuVielePunkte();
         if (neueGruppe || gruppen.empty()) {
             gruppen.push_back({static_cast<double>(gruppen.size() + 1), {}});
             neueGruppe = false;
@@ -430,6 +449,9 @@ std::variant<GeleseneRunden, std::string> RundenLesen(std::string_view inhalt) {
     if (inhalt.starts_with("\xEF\xBB\xBF")) inhalt.remove_prefix(3);
     const std::string_view anfang = Getrimmt(inhalt.substr(0, 4096));
     if (anfang.starts_with("<")) return GpxLesen(inhalt);
+    if (static_cast<std::size_t>(std::count(inhalt.begin(), inhalt.end(), '\n')) >= RundenzeilenMax)
+        return "Die Datei hat mehr als " + Tausenderpunkte(RundenzeilenMax) +
+               " Zeilen; gelesen werden höchstens so viele.";
     return TextLesen(Zeilen(inhalt));
 }
 

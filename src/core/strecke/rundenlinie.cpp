@@ -155,8 +155,8 @@ std::string Meter(double m) { return std::to_string(std::lround(m)); }
 
 }  // namespace
 
-Rundenlinie LinieAusRunde(const Runde& runde, std::optional<double> glaettung) {
-    Rundenlinie aus;
+BereinigteLinie LinieAusRunde(const Runde& runde, std::optional<double> glaettung) {
+    BereinigteLinie aus;
     Bereinigt b = Bereinigen(runde);
     const auto hinweiseSetzen = [&] {
         if (b.doppelt > 0)
@@ -279,7 +279,7 @@ Rundenlinie LinieAusRunde(const Runde& runde, std::optional<double> glaettung) {
     return aus;
 }
 
-std::vector<double> TempoAusZeit(const Rundenlinie& l) {
+std::vector<double> TempoAusZeit(const BereinigteLinie& l) {
     const std::size_t n = l.Zeit.size();
     if (n < 11 || n != l.Linie.Punkte.size() || !(l.Rundendauer > 0)) return {};
     constexpr std::size_t Halb = 5;

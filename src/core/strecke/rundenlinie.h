@@ -21,7 +21,7 @@
 
 namespace tarvolin {
 
-struct Rundenlinie {
+struct BereinigteLinie {
     Streckenlinie Linie;
     // s from the lap's start at each point of the line, from the smooth curve; empty without times.
     std::vector<double> Zeit;
@@ -31,11 +31,12 @@ struct Rundenlinie {
     std::vector<std::string> Hinweise;    // what the cleaning did, in German, for the window
 };
 
-// `glaettung`, where given, is the fixed smoothing of LinieAusPunkten on the cleaned points;
+// The lap's points as they are: no bound on its length here (RundenlinieBilden, rundengrenzen.h,
+// refuses a lap too long before this is called). `glaettung`, where given, is the fixed smoothing of LinieAusPunkten on the cleaned points;
 // otherwise the smoothing is chosen from the data.
-Rundenlinie LinieAusRunde(const Runde& runde, std::optional<double> glaettung);
+BereinigteLinie LinieAusRunde(const Runde& runde, std::optional<double> glaettung);
 
 // The recorded speed (m/s) at each point of the line from the cleaned times; empty without times.
-std::vector<double> TempoAusZeit(const Rundenlinie& linie);
+std::vector<double> TempoAusZeit(const BereinigteLinie& linie);
 
 }  // namespace tarvolin

@@ -22,16 +22,36 @@ struct Huelle {
     double dx = 1;               // m between points
 };
 
-Huelle HuelleBerechnen(const Streckenlinie& linie, const Rundeneinstellungen& e) {
+// A value at every point: `basis`, and each listed stretch's value on its points.
+std::vector<double> ProPunkt(std::size_t n, double dx, double basis, const std::vector<Abschnittswert>& liste) {
+    std::vector<double> w(n, basis);
+    const auto index = [&](double meter) {
+        const double i = std::round(meter / dx);
+        const auto nn = static_cast<double>(n);
+        return std::isfinite(i) ? static_cast<std::size_t>(std::fmod(std::fmod(i, nn) + nn, nn)) : 0;
+    };
+    for (const Abschnittswert& a : liste) {
+        const std::size_t von = index(a.Von), bis = index(a.Bis);
+        for (std::size_t k = 0, laenge = (bis + n - von) % n + 1; k < laenge; ++k) w[(von + k) % n] = a.Wert;
+    }
+    return w;
+}
+
+Huelle HuelleBerechnen(const Streckenlinie& linie, const Rundeneinstellungen& e, const Fahrweise& fahrweise) {
     Huelle h;
     const std::size_t n = linie.Punkte.size();
     h.dx = linie.Laenge / static_cast<double>(n);
-    const double tanLage = std::tan(std::clamp(e.Schraeglage, 0.0, 89.0) * std::numbers::pi / 180);
-    const double brems = std::max(e.Bremsverzoegerung, 1e-3) * Erdbeschleunigung;
+    const auto tanLage = [](double grad) { return std::tan(std::clamp(grad, 0.0, 89.0) * std::numbers::pi / 180); };
+    const auto brems = [](double g) { return std::max(g, 1e-3) * Erdbeschleunigung; };
+    std::vector<double> lage, verzoegerung;
+    if (!fahrweise.Schraeglagen.empty()) lage = ProPunkt(n, h.dx, e.Schraeglage, fahrweise.Schraeglagen);
+    if (!fahrweise.Bremsungen.empty()) verzoegerung = ProPunkt(n, h.dx, e.Bremsverzoegerung, fahrweise.Bremsungen);
+    const double tanBasis = tanLage(e.Schraeglage), bremsBasis = brems(e.Bremsverzoegerung);
     h.kappe.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
         const double k = linie.Kruemmung[i];
-        h.kappe[i] = k > 0 ? std::sqrt(Erdbeschleunigung * tanLage / k) : Unendlich;
+        const double t = lage.empty() ? tanBasis : tanLage(lage[i]);
+        h.kappe[i] = k > 0 ? std::sqrt(Erdbeschleunigung * t / k) : Unendlich;
     }
     h.start = static_cast<std::size_t>(std::min_element(h.kappe.begin(), h.kappe.end()) - h.kappe.begin());
     // Backwards from the lowest cap once round: no braking curve can pass below it.
@@ -39,7 +59,8 @@ Huelle HuelleBerechnen(const Streckenlinie& linie, const Rundeneinstellungen& e)
     h.grenze[h.start] = h.kappe[h.start];
     for (std::size_t k = 1; k < n; ++k) {
         const std::size_t i = (h.start + n - k) % n, j = (i + 1) % n;
-        h.grenze[i] = std::min(h.kappe[i], std::sqrt(h.grenze[j] * h.grenze[j] + 2 * brems * h.dx));
+        const double b = verzoegerung.empty() ? bremsBasis : brems(verzoegerung[i]);
+        h.grenze[i] = std::min(h.kappe[i], std::sqrt(h.grenze[j] * h.grenze[j] + 2 * b * h.dx));
     }
     return h;
 }
@@ -48,7 +69,7 @@ Huelle HuelleBerechnen(const Streckenlinie& linie, const Rundeneinstellungen& e)
 // changes only at exact events: the shift speed, the end of a shift, the rev limit.
 class Fahrer {
 public:
-    Fahrer(const Fahrmodell& m) : m_(m), letzter_(m.Gangzahl() - 1) {}
+    Fahrer(const Fahrmodell& m, double vortrieb) : m_(m), letzter_(m.Gangzahl() - 1), vortrieb_(vortrieb) {}
 
     struct Zustand {
         double v = 0;
@@ -91,7 +112,7 @@ public:
                 z.schaltRest = m_.Schaltzeit();
                 continue;
             }
-            const auto beschl = [&](double v) { return (m_.Antriebskraft(z.g, v) - m_.Widerstand(v)) / m_.Masse(); };
+            const auto beschl = [&](double v) { return (m_.Antriebskraft(z.g, v, vortrieb_) - m_.Widerstand(v)) / m_.Masse(); };
             if (z.g == letzter_) {
                 const double grenz = m_.Grenztempo(z.g);
                 if (z.v > grenz) {
@@ -143,19 +164,20 @@ public:
 private:
     const Fahrmodell& m_;
     std::size_t letzter_;
+    double vortrieb_;
 };
 
 struct Fahrtverlauf {
     double zeit = Unendlich;  // s, the second lap
-    std::vector<double> tempo, drehzahl;
+    std::vector<double> tempo, drehzahl, schrittzeit;
     std::vector<int> gang;
     std::vector<char> begrenzer;
 };
 
-Fahrtverlauf Fahren(const Fahrmodell& m, const Huelle& h, bool mitVerlauf) {
+Fahrtverlauf Fahren(const Fahrmodell& m, const Huelle& h, double vortrieb, bool mitVerlauf) {
     Fahrtverlauf f;
     const std::size_t n = h.grenze.size();
-    const Fahrer fahrer(m);
+    const Fahrer fahrer(m, vortrieb);
     Fahrer::Zustand z;
     z.v = h.grenze[h.start];
     if (!std::isfinite(z.v)) z.v = m.Hoechstgeschwindigkeit().Tempo > 0 ? m.Hoechstgeschwindigkeit().Tempo : 1.0;
@@ -165,6 +187,7 @@ Fahrtverlauf Fahren(const Fahrmodell& m, const Huelle& h, bool mitVerlauf) {
         f.drehzahl.resize(n);
         f.gang.resize(n);
         f.begrenzer.resize(n);
+        f.schrittzeit.resize(n);
     }
     // The second lap repeats the first exactly when the first ends on the envelope at the start,
     // as it began: then one lap is ridden.
@@ -198,6 +221,7 @@ Fahrtverlauf Fahren(const Fahrmodell& m, const Huelle& h, bool mitVerlauf) {
         }
         begrenzerVorher = z.begrenzer;
         zeit += schritt;
+        if (mitVerlauf) f.schrittzeit[i] = schritt;
     }
     f.zeit = zeit;
     return f;
@@ -210,7 +234,7 @@ bool Fahrbar(const Streckenlinie& linie) {
 }  // namespace
 
 Rundenergebnis RundeFahren(const Fahrmodell& modell, const Streckenlinie& linie, const Rundeneinstellungen& e,
-                           int ritzel, int kettenrad) {
+                           int ritzel, int kettenrad, const Fahrweise& fahrweise) {
     Rundenergebnis r;
     r.Laenge = linie.Laenge;
     if (!Fahrbar(linie) || modell.Gangzahl() == 0) {
@@ -218,8 +242,8 @@ Rundenergebnis RundeFahren(const Fahrmodell& modell, const Streckenlinie& linie,
         r.Rundenzeit = Unendlich;
         return r;
     }
-    const Huelle h = HuelleBerechnen(linie, e);
-    Fahrtverlauf f = Fahren(modell, h, true);
+    const Huelle h = HuelleBerechnen(linie, e, fahrweise);
+    Fahrtverlauf f = Fahren(modell, h, fahrweise.Vortrieb, true);
     if (!std::isfinite(f.zeit)) {
         r.Moeglich = false;
         r.Rundenzeit = Unendlich;
@@ -231,17 +255,18 @@ Rundenergebnis RundeFahren(const Fahrmodell& modell, const Streckenlinie& linie,
     r.Tempo = std::move(f.tempo);
     r.Drehzahl = std::move(f.drehzahl);
     r.Gang = std::move(f.gang);
+    r.Schrittzeit = std::move(f.schrittzeit);
     return r;
 }
 
 std::vector<RundenPlatz> RundenRangfolge(const Fahrleistungseingabe& basis, const Aufbau& aufbau,
                                          const Streckenlinie& linie, const Rundeneinstellungen& e, int ritzelVon,
                                          int ritzelBis, int kettenradVon, int kettenradBis,
-                                         const std::function<bool()>& weiter) {
+                                         const std::function<bool()>& weiter, const Fahrweise& fahrweise) {
     std::vector<RundenPlatz> plaetze;
     const bool fahrbar = Fahrbar(linie);
     Huelle h;
-    if (fahrbar) h = HuelleBerechnen(linie, e);
+    if (fahrbar) h = HuelleBerechnen(linie, e, fahrweise);
     Aufbau a = aufbau;
     Fahrleistungseingabe eingabe = basis;
     for (int r = ritzelVon; r <= ritzelBis; ++r)
@@ -256,7 +281,7 @@ std::vector<RundenPlatz> RundenRangfolge(const Fahrleistungseingabe& basis, cons
                 eingabe.Ritzel = r;
                 eingabe.Kettenrad = k;
                 if (!EingabeMangel(eingabe)) {
-                    const Fahrtverlauf f = Fahren(ModellAus(eingabe), h, false);
+                    const Fahrtverlauf f = Fahren(ModellAus(eingabe), h, fahrweise.Vortrieb, false);
                     if (std::isfinite(f.zeit)) p.Zeit = f.zeit;
                 }
             }

@@ -48,6 +48,24 @@ struct Rundeneinstellungen {
     bool operator==(const Rundeneinstellungen&) const = default;
 };
 
+// The rider as fitted to a recorded lap (anpassung.h): a lean for each stretch of the line, a
+// braking deceleration for each stretch, one factor on the thrust. Outside every listed stretch
+// the settings' lean and braking hold; empty lists and factor 1 are the model above unchanged.
+struct Abschnittswert {
+    double Von = 0, Bis = 0;  // m along the line, both ends included; Bis < Von over the start
+    double Wert = 0;          // degrees of lean, or g of braking
+
+    bool operator==(const Abschnittswert&) const = default;
+};
+
+struct Fahrweise {
+    std::vector<Abschnittswert> Schraeglagen;  // degrees
+    std::vector<Abschnittswert> Bremsungen;    // g; the braking curve through a point uses its stretch's value
+    double Vortrieb = 1;                       // factor on the thrust before the traction limit
+
+    bool operator==(const Fahrweise&) const = default;
+};
+
 struct Kurvenstelle {
     int Nummer = 0;          // 1.. in riding order from the line's start
     double Von = 0, Bis = 0; // m along the line: the run of capped points
@@ -76,6 +94,7 @@ struct Rundenergebnis {
     std::vector<double> Tempo;
     std::vector<double> Drehzahl;
     std::vector<int> Gang;
+    std::vector<double> Schrittzeit;  // s from each point to the next on the counted lap
     std::optional<std::string> Hinweis;  // advice in words on the gearing
     // False when the bike cannot get round (its thrust falls below the resistance somewhere and it
     // stops): then the time is infinite and nothing else is filled.
@@ -85,7 +104,7 @@ struct Rundenergebnis {
 // The lap under the model; the line needs at least a few metres. The sprocket pair (0 when
 // unknown) only words the hint in teeth.
 Rundenergebnis RundeFahren(const Fahrmodell& modell, const Streckenlinie& linie, const Rundeneinstellungen& e,
-                           int ritzel = 0, int kettenrad = 0);
+                           int ritzel = 0, int kettenrad = 0, const Fahrweise& fahrweise = {});
 
 struct RundenPlatz {
     int Ritzel = 0, Kettenrad = 0;
@@ -98,6 +117,6 @@ struct RundenPlatz {
 std::vector<RundenPlatz> RundenRangfolge(const Fahrleistungseingabe& basis, const Aufbau& aufbau,
                                          const Streckenlinie& linie, const Rundeneinstellungen& e, int ritzelVon,
                                          int ritzelBis, int kettenradVon, int kettenradBis,
-                                         const std::function<bool()>& weiter = {});
+                                         const std::function<bool()>& weiter = {}, const Fahrweise& fahrweise = {});
 
 }  // namespace tarvolin

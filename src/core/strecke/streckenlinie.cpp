@@ -88,8 +88,10 @@ Streckenlinie LinieAusPunkten(const std::vector<Ebenenpunkt>& punkte, double gla
     while (p.size() > 1 && Abstand(p.back(), p.front()) <= 1e-9) p.pop_back();
     if (p.size() < 2) return linie;
     const double roh = Umfang(p);
+    // Longer than any lap the program computes: never resampled (its metres would be gigabytes).
+    if (!std::isfinite(roh) || roh > StreckenlaengeMax) return linie;
     const auto n = static_cast<std::size_t>(std::llround(roh));
-    if (n < 3 || !std::isfinite(roh)) return linie;
+    if (n < 3) return linie;
     std::vector<Ebenenpunkt> m = GleichVerteilt(p, roh, n);
 
     // The mean of the points within `glaettung` metres either side, from cyclic prefix sums.

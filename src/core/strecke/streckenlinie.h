@@ -7,6 +7,8 @@
 
 namespace tarvolin {
 
+inline constexpr double StreckenlaengeMax = 100000;  // m: the longest lap computed (the longest road-racing lap is about 61 km)
+
 struct Ebenenpunkt {
     double Ost = 0;    // m
     double Nord = 0;   // m
@@ -31,7 +33,8 @@ struct Streckenlinie {
 // replaced by the mean of the points within `glaettung` metres either side, then laid out again
 // every metre of the smoothed line's own length; curvature from the change of direction between
 // the chords 10 m before and 10 m after a point, divided by 10 m. Smoothing shrinks a circle of
-// radius R to about R sin(s/R) / (s/R) for s = `glaettung`. Too short a line gives no points.
+// radius R to about R sin(s/R) / (s/R) for s = `glaettung`. Too short a line gives no points, and
+// so does one longer than StreckenlaengeMax (rundengrenzen.h), which is never resampled.
 Streckenlinie LinieAusPunkten(const std::vector<Ebenenpunkt>& punkte, double glaettung);
 
 // Where each of the points lies on the line made from them (m from its start): the distance along

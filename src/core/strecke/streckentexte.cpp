@@ -12,13 +12,23 @@ namespace {
 
 std::string Ganz(double w) { return IntToStr(std::llround(w)); }
 
+// Beyond the digits a panel holds, the larger unit in words (never "2,3857E5").
+std::string Sekunden(double s, char t) {
+    if (s < 9999.95) return FormatFixed(static_cast<long double>(s), 2, t);  // five digits at most
+    return FormatFixed(static_cast<long double>(s / 3600), s < 36000000 ? 2 : 0, t) + " Stunden";
+}
+
+std::string Meter(double m, char t) {
+    if (m < 99999.5) return Ganz(m);
+    return FormatFixed(static_cast<long double>(m / 1000), m < 1e8 ? 1 : 0, t) + " Kilometer";
+}
+
 }  // namespace
 
 std::vector<Ergebniszeile> Rundenzeilen(const Rundenergebnis& r, std::optional<double> aufgezeichnet, char t) {
-    return {{Rundentitel[0], FormatFixed(static_cast<long double>(r.Rundenzeit), 2, t)},
-            {Rundentitel[1], aufgezeichnet ? FormatFixed(static_cast<long double>(*aufgezeichnet), 2, t)
-                                           : std::string(NichtErreicht)},
-            {Rundentitel[2], Ganz(r.Laenge)},
+    return {{Rundentitel[0], Sekunden(r.Rundenzeit, t)},
+            {Rundentitel[1], aufgezeichnet ? Sekunden(*aufgezeichnet, t) : std::string(NichtErreicht)},
+            {Rundentitel[2], Meter(r.Laenge, t)},
             {Rundentitel[3], Ganz(r.Hoechsttempo * KmhJeMs)}};
 }
 

@@ -16,7 +16,8 @@ inline constexpr std::array<const char*, 4> Rundentitel = {
     "Rundenzeit (s)", "Aufgezeichnete Rundenzeit (s)", "Streckenlänge (m)", "Höchstgeschwindigkeit auf der Runde (km/h)"};
 
 // Lap time with two decimals, the recorded one ("–" without), length in whole metres, top speed in
-// whole km/h.
+// whole km/h; a time of 10 000 s or more in hours ("2,78 Stunden"), a length of 100 000 m or more
+// in kilometres ("123,4 Kilometer"), so that no figure outgrows its panel or turns to E notation.
 std::vector<Ergebniszeile> Rundenzeilen(const Rundenergebnis& r, std::optional<double> aufgezeichnet,
                                         char dezimaltrenner);
 

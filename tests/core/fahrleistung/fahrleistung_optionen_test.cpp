@@ -1,4 +1,4 @@
-// The gearing hint within sprockets that exist, results that say why they are missing, runs
+// The gearing hint among sprockets that exist, results that say why they are missing, runs
 // without a hidden time limit, the traction limit named, and the two options riders set (start
 // engine speed, speed limiter). Numbers marked "script" come from tests/core/fahrleistung/
 // unabhaengig.py, a separate model in plain Python; the others are worked out by hand beside them.
@@ -64,32 +64,30 @@ std::vector<Hinweisfall> Hinweisfaelle() {
     // Overdrive sixth (0,75): the top speed falls in fifth at 10836 of 11000 U/min, 303,3 km/h
     // (script): fifth is judged and fits, sixth is no reason for a hint.
     f.push_back({"schongang", Dreizehnhunderter(0.75, 1.15), 5, "", 0, 0});
-    // No air drag: sixth ends at the rev limit with thrust to spare; the ratio that balances there
-    // lies far outside the finder's ranges, the longest pair of them (20/30) comes closest.
+    // No air drag: every pair ends at the rev limit with thrust to spare, so the longest pair of the
+    // finder's ranges (20/30) is the fastest.
     Fahrleistungseingabe ohneLuft = Dreizehnhunderter(1.0, 1.0);
     ohneLuft.Fahrzeugdaten.CwA = 0;
-    f.push_back({"cwa_0", ohneLuft, 6, "Bis an die Drehzahlgrenze reicht kein Paar der Ritzelsuche", 20, 30});
+    f.push_back({"cwa_0", ohneLuft, 6, "Länger übersetzt mit Ritzel 20 und Kettenrad 30: ", 20, 30});
     ohneLuft.Fahrzeugdaten.Rollwiderstand = 0;
-    f.push_back({"ohne_widerstand", ohneLuft, 6, "wo kein Fahrwiderstand wirkt", 20, 30});
-    // cw·A 5: the top speed stays in first gear near the power peak; no pair raises it.
+    f.push_back({"ohne_widerstand", ohneLuft, 6, "Länger übersetzt mit Ritzel 20 und Kettenrad 30: ", 20, 30});
+    // cw·A 5: the top speed stays in first gear near the power peak; no pair raises it by 2 km/h.
     Fahrleistungseingabe fallschirm = Dreizehnhunderter(1.0, 1.0);
     fallschirm.Fahrzeugdaten.CwA = 5;
-    f.push_back({"cwa_5", fallschirm, 1, "Kein Paar der Ritzelsuche (Ritzel 12 bis 20, Kettenrad 30 bis 60 Zähne) hebt",
-                 0, 0});
-    // Top speed in first of two gears, too short there: 314,16 G = 36,79 + 33600 / G^2 at
-    // G = 4,786, 40 x 4,786 / 5 = 38,3 -> 15/38. With it: ratio 4,75, 1492,3 N, limit 84,2 m/s
-    // where the resistance is 1526 N, so the power ends at sqrt((1492,3 - 36,79) / 0,21) = 83,25 m/s
-    // = 299,7 km/h against 288 km/h today.
+    f.push_back({"cwa_5", fallschirm, 1, "", 0, 0});
+    // Top speed in first of two gears at the rev limit with 14 % to spare: as with one gear (see
+    // fahrleistung_test.cpp) 18/46 gives 83,48 m/s = 300,5 km/h against 288 km/h; its second gear
+    // (ratio 2,875, 903 N) meets the resistance at sqrt((903,2 - 36,79) / 0,21) = 64,2 m/s, below it.
     f.push_back({"vor_dem_letzten_gang", ZweiGaenge(), 1,
-                 "im 1. Gang endet sie an der Drehzahlgrenze, die Zugkraft übertrifft dort den Widerstand um 14 %. Ritzel 15 "
-                 "und Kettenrad 38 bringen die Höchstgeschwindigkeit an die Drehzahlgrenze: 300 statt 288 km/h.",
-                 15, 38});
+                 "zu kurz. Länger übersetzt mit Ritzel 18 und Kettenrad 46: 301 statt 288 km/h (+13 km/h), im 1. Gang "
+                 "an der Drehzahlgrenze (12000 U/min).",
+                 18, 46});
     return f;
 }
 
 class Hinweis : public ::testing::TestWithParam<Hinweisfall> {};
 
-TEST_P(Hinweis, JudgesTheGearOfTheTopSpeedAndProposesOnlyPairsOfTheFinder) {
+TEST_P(Hinweis, ProposesTheFastestPairOfTheFindersRanges) {
     const Hinweisfall& f = GetParam();
     ASSERT_FALSE(EingabeMangel(f.eingabe));
     const Fahrleistungsergebnis r = FahrleistungBerechnen(f.eingabe);
@@ -115,16 +113,16 @@ TEST_P(Hinweis, JudgesTheGearOfTheTopSpeedAndProposesOnlyPairsOfTheFinder) {
 INSTANTIATE_TEST_SUITE_P(Faelle, Hinweis, ::testing::ValuesIn(Hinweisfaelle()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Hinweis, WithTodaysChainOnlyAPairTheFinderFitsAChainToIsProposed) {
-    // 112 links of 15,875 mm, 15/40 today: 15/38 needs 110 links at today's axle distance, which
-    // the finder proposes with an axle shift within its 20 mm.
+TEST(Hinweis, WithTodaysChainThePairComesWithTheChainTheFinderProposes) {
+    // 112 links of 15,875 mm, 15/40 today: 18/46 needs 116,6 links at today's axle distance; 116
+    // moves the axle 4,8 mm forward (tests/core/finder/kette_unabhaengig.py), within the 20 mm.
     Fahrleistungseingabe e = ZweiGaenge();
     e.Kette = HeutigeKette{112, 1.5875, 2};
     const Fahrleistungsergebnis r = FahrleistungBerechnen(e);
     ASSERT_TRUE(r.Hinweis);
-    EXPECT_EQ(r.KettenradFuerGrenze, 38);
-    EXPECT_EQ(r.GliederFuerGrenze, 110);
-    EXPECT_NE(r.Hinweis->find("(Kette 110 Glieder)"), std::string::npos) << *r.Hinweis;
+    EXPECT_EQ(r.KettenradFuerGrenze, 46);
+    EXPECT_EQ(r.GliederFuerGrenze, 116);
+    EXPECT_NE(r.Hinweis->find("Ritzel 18 und Kettenrad 46 (Kette 116 Glieder): "), std::string::npos) << *r.Hinweis;
 }
 
 // 0-100 of the 600 (script): 4,743 s with the clutch slipping at 3000 U/min, 3,315 s slipping at

@@ -1,6 +1,7 @@
 // The riding performance from the main window's set-up: ratios as its panels show them, results
 // that are not reached, the top speed's limit, and the gearing hint.
 #include "core/fahrleistung/fahrleistung.h"
+#include "core/fahrleistung/fahrleistungstexte.h"
 
 #include <gtest/gtest.h>
 
@@ -106,36 +107,73 @@ Fahrleistungseingabe EinGang(double moment, int kettenrad) {
     return e;
 }
 
-// 60 Nm: 942,48 N = 36,79 + 0,21 v^2 at v = 65,67 m/s = 236,4 km/h, 9851 rpm: 82 % of the limit.
-// The ratio G putting the equilibrium at 12000 rpm: 188,50 G = 36,79 + 0,21 (400 / G)^2, G = 5,6935
-// (by trial: 5,693 gives 1073,1 < 1073,5; 5,695 gives 1073,5 > 1072,8); 40 x 5,6935 / 5 = 45,5 -> 46.
-TEST(Fahrleistung, PowerEndingWellBelowTheRevLimitIsTooLongAGearing) {
+// 60 Nm: 942,48 N = 36,79 + 0,21 v^2 at v = 65,67 m/s = 236,4 km/h, 9851 rpm: power-limited. The
+// ratio G putting the equilibrium at 12000 rpm: 188,50 G = 36,79 + 0,21 (400 / G)^2, G = 5,6935
+// (5,693 gives 1073,1 < 1073,5; 5,695 gives 1073,5 > 1072,8), i.e. rear/front = 5,6935 / 1,875 = 3,0365.
+// Above it the top speed is 400 / G at the rev limit, below it power-limited: the best pairs are
+// 19/58 (3,0526: G = 5,7237, 400 / G = 69,885 m/s = 251,6 km/h, 1078,9 N >= 1062,4 N) and 15/45
+// (3,0: G = 5,625, sqrt((1060,3 - 36,79) / 0,21) = 69,81 m/s = 251,3 km/h); shown 252 against 251.
+TEST(Fahrleistung, PowerEndingBelowTheRevLimitGetsTheFastestShorterPair) {
     const Fahrleistungsergebnis r = FahrleistungBerechnen(EinGang(60, 40));
     EXPECT_FALSE(r.Hoechst.DurchDrehzahl);
     EXPECT_EQ(r.Hoechst.Gang, 1);
     EXPECT_NEAR(r.Hoechst.Drehzahl, 150 * std::sqrt((60 * 5 * std::numbers::pi - 36.7875) / 0.21), 1);
     ASSERT_TRUE(r.Hinweis);
-    EXPECT_TRUE(r.Hinweis->starts_with("Die Übersetzung ist für die Höchstgeschwindigkeit zu lang"));
-    EXPECT_EQ(r.KettenradFuerGrenze, 46);
+    EXPECT_EQ(*r.Hinweis, "Die Übersetzung ist für die Höchstgeschwindigkeit zu lang. Kürzer übersetzt mit Ritzel 19 "
+                          "und Kettenrad 58: 252 statt 236 km/h (+16 km/h), im 1. Gang an der Drehzahlgrenze (12000 U/min).");
+    EXPECT_EQ(r.RitzelFuerGrenze, 19);
+    EXPECT_EQ(r.KettenradFuerGrenze, 58);
 }
 
 // 100 Nm: 1570,8 N at the limit against 36,79 + 0,21 x 6400 = 1380,8 N: 14 % to spare.
-// 314,16 G = 36,79 + 33600 / G^2 at G = 4,786 (4,785: 1503,2 < 1504,3; 4,787: 1503,9 > 1503,1);
-// 40 x 4,786 / 5 = 38,3 -> 38.
-TEST(Fahrleistung, TheRevLimitWithThrustToSpareIsTooShortAGearing) {
+// 314,16 G = 36,79 + 33600 / G^2 at G = 4,786 (4,785: 1503,2 < 1504,3; 4,787: 1503,9 > 1503,1),
+// rear/front 2,5525. 18/46 (2,5556, G = 4,7917) ends at the rev limit at 400 / G = 83,48 m/s =
+// 300,5 km/h; 20/51 (2,55, G = 4,7813) power-limited at sqrt((1502,1 - 36,79) / 0,21) = 83,53 m/s =
+// 300,7 km/h: both shown 301; 18/46 changes the ratio less (-4,2 % against -4,4 %).
+TEST(Fahrleistung, TheRevLimitWithThrustToSpareGetsTheFastestLongerPair) {
     const Fahrleistungsergebnis r = FahrleistungBerechnen(EinGang(100, 40));
     EXPECT_TRUE(r.Hoechst.DurchDrehzahl);
     EXPECT_NEAR(r.Hoechst.Drehzahl, 12000, 1e-6);
     ASSERT_TRUE(r.Hinweis);
-    EXPECT_TRUE(r.Hinweis->starts_with("Die Übersetzung ist für die Höchstgeschwindigkeit zu kurz"));
-    EXPECT_EQ(r.KettenradFuerGrenze, 38);
+    EXPECT_EQ(*r.Hinweis, "Die Übersetzung ist für die Höchstgeschwindigkeit zu kurz. Länger übersetzt mit Ritzel 18 "
+                          "und Kettenrad 46: 301 statt 288 km/h (+13 km/h), im 1. Gang an der Drehzahlgrenze (12000 U/min).");
+    EXPECT_EQ(r.KettenradFuerGrenze, 46);
 }
 
-// 90 Nm: 1413,7 N against 1380,8 N at the limit, 2,4 % to spare: no hint.
+// 2 Nm at 1000 U/min rising to 100 Nm from 4000: first gear's slipping clutch gives 2 x 5 x pi =
+// 31,4 N against 250 x 9,81 x 0,015 = 36,8 N of rolling resistance, so the bike cannot pull away,
+// though from a rolling start it reaches its top speed. Slipping at 4000 U/min it gives 1570,8 N.
+TEST(Fahrleistung, ABikeThatCannotPullAwayIsToldToRaiseTheStartEngineSpeed) {
+    Fahrleistungseingabe e = EinGang(100, 40);
+    e.Kurve.Punkte = {{1000, 2}, {4000, 100}, {12000, 100}};
+    e.Gerade = {0, 400};
+    Fahrleistungsergebnis r = FahrleistungBerechnen(e);
+    EXPECT_EQ(r.Hoechst.Gang, 1);
+    EXPECT_FALSE(r.Zeit0bis100);
+    EXPECT_EQ(r.Grund, "Das Motorrad kann nicht anfahren: die Zugkraft im 1. Gang am untersten Punkt der Motorkurve "
+                       "(1000 U/min) liegt unter dem Rollwiderstand. Eine höhere „Startdrehzahl“ lässt die Kupplung dort "
+                       "schleifen, wo der Motor mehr Drehmoment hat.");
+    e.Fahrzeugdaten.Startdrehzahl = 4000;
+    r = FahrleistungBerechnen(e);
+    EXPECT_FALSE(r.Grund) << *r.Grund;
+    EXPECT_TRUE(r.Zeit0bis100);
+}
+
+// Times to the hundredth at any size: five significant digits would show 1116,05 s as "1116,10".
+TEST(Fahrleistung, TimesShowTwoDecimalsAtAnySize) {
+    const std::pair<double, const char*> faelle[] = {
+        {1116.05, "1116,05"}, {4.743, "4,74"}, {36000, "36000,00"}, {0.005, "0,01"}, {99999.994, "99999,99"}};
+    for (const auto& [sekunden, text] : faelle) EXPECT_EQ(Sekundentext(sekunden, ','), text) << sekunden;
+    EXPECT_EQ(Sekundentext(1116.05, '.'), "1116.05");
+}
+
+// 88 Nm: 1382,3 N against 1380,8 N at the limit: the equilibrium sits at the rev limit. Longer
+// pairs end power-limited below 288 km/h (20/53: G = 4,9688, sqrt((1373,7 - 36,79) / 0,21) =
+// 79,79 m/s = 287,2 km/h), shorter ones at their lower rev-limit speed; 18/48 is today's ratio.
 TEST(Fahrleistung, AGearingThatFitsGivesNoHint) {
-    const Fahrleistungsergebnis r = FahrleistungBerechnen(EinGang(90, 40));
+    const Fahrleistungsergebnis r = FahrleistungBerechnen(EinGang(88, 40));
     EXPECT_TRUE(r.Hoechst.DurchDrehzahl);
-    EXPECT_FALSE(r.Hinweis);
+    EXPECT_FALSE(r.Hinweis) << *r.Hinweis;
 }
 
 // The straight starts in the gear with the most thrust at the entry speed: at 100 km/h = 27,8 m/s

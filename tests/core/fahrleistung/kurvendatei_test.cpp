@@ -78,7 +78,7 @@ TEST(KurveLesen, UnsortedPointsAreSortedAndEqualSpeedsAveraged) {
 
 TEST(KurveLesen, ALongDynoRunIsThinnedTo64EvenlySpacedPoints) {
     // 1000 to 13000 rpm every 10 rpm, torque = n / 100: thinned points keep M = n / 100
-    std::string text = "RPM;Torque\n";
+    std::string text = "RPM;Torque (Nm)\n";
     for (int n = 1000; n <= 13000; n += 10) text += std::to_string(n) + ";" + std::to_string(n / 100.0) + "\n";
     const auto gelesen = KurveLesen(text);
     ASSERT_TRUE(std::holds_alternative<GeleseneKurve>(gelesen));

@@ -1,5 +1,6 @@
 // Dyno files as they come from the field: each layout gives its points in Nm or a refusal that
-// names what is wrong; nothing is read silently wrong, no message quotes more than an excerpt.
+// names what is wrong; nothing is read silently wrong, no message quotes more than an excerpt, and
+// the reader says what it took.
 #include <gtest/gtest.h>
 
 #include "core/fahrleistung/kurvendatei.h"
@@ -13,6 +14,8 @@ struct Importfall {
     std::vector<Kurvenpunkt> punkte;     // worked out by hand; empty when refused
     std::string meldung;                 // the refusal, empty when read
     std::vector<std::string> hinweise;   // the notes, exactly
+    std::string gelesen = "";            // the "Gelesen: ..." line, where the case checks it
+    std::optional<Messort> bezug = std::nullopt;  // where the header says it was measured
 };
 
 std::ostream& operator<<(std::ostream& os, const Importfall& f) { return os << f.name; }
@@ -97,6 +100,57 @@ std::vector<Importfall> Faelle() {
                  {"Zeile 3: '4?5' ist keine Zahl, übergangen."}});
     f.push_back({"zu_gross", Zeilen("U/min;Nm\n", 1000000, "10000;55,5\n"), {},
                  "Die Datei ist zu groß: 11.000.009 Bytes; gelesen werden höchstens 8.388.608 Bytes (8 MiB).", {}});
+    // An online spreadsheet set to German writes a comma-separated file with its decimal commas in
+    // quotes: 48,038 Nm at 6000 = 30,183 kW, 55,5 Nm at 9000 = 52,307 kW (read as thousands, both
+    // would be 1000 times too large and still agree).
+    f.push_back({"zitierte_dezimalkommas", "U/min,Nm,kW\n6000,\"48,038\",\"30,183\"\n9000,\"55,500\",\"52,307\"\n",
+                 {{6000, 48.038}, {9000, 55.5}}, "", {},
+                 "Gelesen: Drehzahl (U/min), Drehmoment (Nm), Leistung (kW), Dezimalkomma"});
+    // Metadata with numbers above the header: 48 Nm at 6000 = 41,005 PS, 55,5 Nm at 9000 = 71,118 PS.
+    const std::string daten = "U/min;PS;Nm\n6000;41,0;48,0\n9000;71,1;55,5\n";
+    f.push_back({"metadaten_mit_zahlen", "Luftdruck [hPa];1013;Temperatur [°C];21,5\n" + daten,
+                 {{6000, 48}, {9000, 55.5}}, "", {},
+                 "Gelesen: Drehzahl (U/min), Drehmoment (Nm), Leistung (PS), Dezimalkomma"});
+    // one more such line: still the header below them
+    f.push_back({"zwei_metadatenzeilen", "Prüfstand;Nr. 3\nLuftdruck [hPa];1013;Temperatur [°C];21,5\nLuftfeuchte [%];45;Wind;0\n" + daten,
+                 {{6000, 48}, {9000, 55.5}}, "", {}});
+    // A single value column without a unit: lb-ft or Nm, hp or kW, nothing tells.
+    f.push_back({"tq_allein_ohne_einheit", "RPM,TQ\n5000,40.0\n7500,50.0\n", {},
+                 "Zeile 1: die Spalte „TQ“ nennt keine Einheit, und ohne Leistung daneben lässt sie sich nicht prüfen. "
+                 "Bitte die Einheit in der Kopfzeile angeben (Nm, lb-ft oder kgf·m).",
+                 {}});
+    f.push_back({"leistung_allein_ohne_einheit", "RPM,Power\n5000,38.1\n7500,71.4\n", {},
+                 "Zeile 1: die Spalte „Power“ nennt keine Einheit, und ohne Drehmoment daneben lässt sie sich nicht prüfen. "
+                 "Bitte die Einheit in der Kopfzeile angeben (kW, PS, CV oder hp).",
+                 {}});
+    // Measured at the wheel: the lb-ft and hp of the first case, named for the wheel.
+    f.push_back({"am_hinterrad", "RPM;Wheel Torque (lb-ft);WHP\n5000;40.0;38.1\n7500;50.0;71.4\n10000;45.0;85.7\n",
+                 {{5000, 54.23272}, {7500, 67.79090}, {10000, 61.01181}}, "",
+                 {"Die Spalte „Wheel Torque (lb-ft)“ nennt das Hinterrad: „gemessen an“ steht auf Hinterrad."},
+                 "Gelesen: Drehzahl (U/min), Drehmoment (lb-ft), Leistung (hp), am Hinterrad, Dezimalpunkt",
+                 Messort::Hinterrad});
+    // 41,0 PS = 30,155 kW at 6000: 47,9939 Nm; 71,1 PS = 52,294 kW at 9000: 55,4856 Nm.
+    f.push_back({"radleistung", "U/min;Radleistung [PS]\n6000;41,0\n9000;71,1\n", {{6000, 47.99390}, {9000, 55.48564}}, "",
+                 {"Die Spalte „Radleistung [PS]“ nennt das Hinterrad: „gemessen an“ steht auf Hinterrad."},
+                 "Gelesen: Drehzahl (U/min), Leistung (PS), am Hinterrad, Dezimalkomma", Messort::Hinterrad});
+    f.push_back({"kurbelwelle", "RPM;Crank Torque (Nm)\n6000;48\n9000;55.5\n", {{6000, 48}, {9000, 55.5}}, "",
+                 {"Die Spalte „Crank Torque (Nm)“ nennt die Kurbelwelle: „gemessen an“ steht auf Kurbelwelle."},
+                 "Gelesen: Drehzahl (U/min), Drehmoment (Nm), an der Kurbelwelle, Dezimalpunkt", Messort::Kurbelwelle});
+    // Numbers no motorcycle engine gives.
+    // whole numbers only: no decimal separator to tell
+    f.push_back({"ganze_zahlen", "RPM;Torque (Nm)\n6000;48\n9000;55\n", {{6000, 48}, {9000, 55}}, "", {},
+                 "Gelesen: Drehzahl (U/min), Drehmoment (Nm), ganze Zahlen"});
+    f.push_back({"drehmoment_1e308", "U/min;Nm\n6000;1e308\n9000;50\n", {},
+                 "Zeile 2: ein Drehmoment von „1e308“ Nm gibt kein Motorradmotor (höchstens 2000 Nm).", {}});
+    f.push_back({"drehzahl_1e300", "U/min;Nm\n1;40\n1E300;50\n", {},
+                 "Zeile 3: eine Drehzahl von „1E300“ U/min gibt kein Motorradmotor (höchstens 30000 U/min).", {}});
+    f.push_back({"leistung_1500_kw", "U/min;kW\n6000;1500\n9000;50\n", {},
+                 "Zeile 2: eine Leistung von „1500“ kW gibt kein Motorradmotor (höchstens 1000 kW).", {}});
+    // 1000 Nm x 20000 / 9549,3 = 2094 kW
+    f.push_back({"moment_mal_drehzahl_zu_viel", "U/min;Nm\n6000;50\n20000;1000\n", {},
+                 "Zeile 3: „1000“ Nm bei „20000“ U/min sind 2094 kW; so viel Leistung gibt kein Motorradmotor (höchstens "
+                 "1000 kW).",
+                 {}});
     return f;
 }
 
@@ -118,6 +172,10 @@ TEST_P(Kurvenimport, LayoutGivesItsPointsOrARefusalNamingTheFault) {
         EXPECT_NEAR(k.Punkte[i].Moment, f.punkte[i].Moment, 1e-5) << i;
     }
     EXPECT_EQ(k.Hinweise, f.hinweise);
+    if (!f.gelesen.empty()) {
+        EXPECT_EQ(k.Gelesen, f.gelesen);
+    }
+    EXPECT_EQ(k.Bezug, f.bezug);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, Kurvenimport, ::testing::ValuesIn(Faelle()),

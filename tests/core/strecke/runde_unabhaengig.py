@@ -142,17 +142,19 @@ class Motorrad:
 
 
 # --- the lap -----------------------------------------------------------------------------------------
-def runde(bike, pts, kr, laenge):
+def runde(bike, pts, kr, laenge, lage_bei=None, brems=BREMS, runden=2, spur=None):
+    """The last of `runden` laps from the slowest point; a rider of their own leans at each point
+    (lage_bei(i) in degrees) and braking; every step (t, x, v, gear) appended to spur when given."""
     m = len(pts)
     d = laenge / m
-    tl = math.tan(math.radians(LAGE))
-    kappe = [math.sqrt(G * tl / k) if k > 0 else math.inf for k in kr]
+    lagen = [lage_bei(i) if lage_bei else LAGE for i in range(m)]
+    kappe = [math.sqrt(G * math.tan(math.radians(l)) / k) if k > 0 else math.inf for k, l in zip(kr, lagen)]
     start = min(range(m), key=lambda i: kappe[i])
     huelle = kappe[:]
     for _ in range(2):  # twice round backwards: every braking curve reaches every point
         for i in range(m - 1, -1, -1):
             j = (i + 1) % m
-            huelle[i] = min(huelle[i], math.sqrt(huelle[j] ** 2 + 2 * BREMS * G * d))
+            huelle[i] = min(huelle[i], math.sqrt(huelle[j] ** 2 + 2 * brems * G * d))
 
     def grenze_bei(x):
         """The envelope between grid points, v^2 linear."""
@@ -172,8 +174,10 @@ def runde(bike, pts, kr, laenge):
     t = 0.0
     rest = 0.0  # shift time left
     dt = 0.002
-    ziel1, ziel2 = x + laenge, x + 2 * laenge
-    t1 = None
+    ziele = [x + k * laenge for k in range(1, runden + 1)]
+    zeiten = []
+    if spur is not None:
+        spur.append((t, x, v, g))
     while True:
         begrenzt = g == letzter and rest == 0 and v >= bike.grenze(g) - 1e-9 and \
             bike.kraft(g, bike.grenze(g)) >= bike.widerstand(bike.grenze(g))
@@ -203,14 +207,14 @@ def runde(bike, pts, kr, laenge):
         elif rest == 0 and g < letzter and v1 >= schalt[g]:
             g += 1
             rest = SCHALTZEIT
-        for ziel in (ziel1, ziel2):
+        for ziel in ziele:
             if x < ziel <= x1:
-                tz = t + dt * (ziel - x) / (x1 - x)
-                if ziel == ziel1:
-                    t1 = tz
-                else:
-                    return tz - t1
+                zeiten.append(t + dt * (ziel - x) / (x1 - x))
         x, v, t = x1, v1, t + dt
+        if spur is not None:
+            spur.append((t, x, v, g))
+        if len(zeiten) == runden:
+            return zeiten[-1] - zeiten[-2]
         if v <= 0:
             return math.inf
 

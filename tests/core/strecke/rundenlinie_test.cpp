@@ -40,7 +40,7 @@ struct Auswertung {
 };
 
 Auswertung Auswerten(const Runde& runde) {
-    const Rundenlinie l = LinieAusRunde(runde, std::nullopt);
+    const BereinigteLinie l = LinieAusRunde(runde, std::nullopt);
     Auswertung a;
     a.streuung = l.Streuung;
     Fahrleistungseingabe e = test::Sechshunderter();

@@ -243,3 +243,57 @@ TEST(Rundenzeit, RangfolgeSchnellsteZuerst) {
 
 }  // namespace
 }  // namespace tarvolin
+
+namespace tarvolin {
+namespace {
+
+// The rider's own values on the stadium: semicircle 1 at lean p1, semicircle 2 at p2 (caps
+// v_k = sqrt(g tan(p_k) R)), braking b1 on the straight into semicircle 1 and b2 into 2, and a
+// share f of the thrust (a = f F / m). Over D = gerade + 1 m from v_from to v_to the bike meets
+// its braking curve at v_p^2 = v_from^2 + 2 a x, x = (v_to^2 - v_from^2 + 2 b D) / (2 (a + b)),
+// taking (v_p - v_from) / a + (v_p - v_to) / b.
+struct FahrweiseFall {
+    int gerade, bogen;
+    double radius, zugkraft, vortrieb, lage1, lage2, brems1, brems2;
+};
+class StadionFahrweise : public ::testing::TestWithParam<FahrweiseFall> {};
+
+TEST_P(StadionFahrweise, EigeneLagenBremsungenUndVortriebWieVonHand) {
+    const FahrweiseFall f = GetParam();
+    const double masse = 200, a = f.vortrieb * f.zugkraft / masse;
+    const double v1 = std::sqrt(G * std::tan(f.lage1 * Pi / 180) * f.radius);
+    const double v2 = std::sqrt(G * std::tan(f.lage2 * Pi / 180) * f.radius);
+    const double d = f.gerade + 1;
+    const auto gerade = [&](double von, double nach, double bremsG) {
+        const double b = bremsG * G;
+        const double x = (nach * nach - von * von + 2 * b * d) / (2 * (a + b));
+        const double vp = std::sqrt(von * von + 2 * a * x);
+        return (vp - von) / a + (vp - nach) / b;
+    };
+    const double hand = (f.bogen - 1) / v1 + (f.bogen - 1) / v2 + gerade(v2, v1, f.brems1) + gerade(v1, v2, f.brems2);
+
+    const double gb = f.gerade + f.bogen;
+    Fahrweise w;
+    w.Schraeglagen = {{gb - f.bogen, gb - 1, f.lage1}, {2 * gb - f.bogen, 2 * gb - 1, f.lage2}};
+    w.Bremsungen = {{0, gb - 1, f.brems1}, {gb, 2 * gb - 1, f.brems2}};
+    w.Vortrieb = f.vortrieb;
+    const Streckenlinie linie = Stadion(f.gerade, f.bogen, f.radius);
+    const Rundenergebnis e = RundeFahren(KonstanteBeschleunigung(f.zugkraft, masse), linie, {48, 1.0, 0}, 0, 0, w);
+    ASSERT_TRUE(e.Moeglich);
+    EXPECT_NEAR(e.Rundenzeit, hand, hand * 2e-4);
+    ASSERT_EQ(e.Kurven.size(), 2u);
+    EXPECT_NEAR(e.Kurven[0].Tempo, v1, v1 * 1e-9);
+    EXPECT_NEAR(e.Kurven[1].Tempo, v2, v2 * 1e-9);
+    ASSERT_EQ(e.Schrittzeit.size(), linie.Punkte.size());
+    double summe = 0;
+    for (double t : e.Schrittzeit) summe += t;
+    EXPECT_NEAR(summe, e.Rundenzeit, e.Rundenzeit * 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stadien, StadionFahrweise,
+                         ::testing::Values(FahrweiseFall{300, 94, 30, 1000, 0.8, 40, 50, 0.7, 1.1},
+                                           FahrweiseFall{400, 126, 40, 1500, 1.0, 45, 45, 1.2, 1.2},
+                                           FahrweiseFall{150, 188, 60, 600, 1.3, 52, 35, 0.6, 0.9}));
+
+}  // namespace
+}  // namespace tarvolin
