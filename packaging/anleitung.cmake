@@ -6,7 +6,7 @@ if(NOT ergebnis EQUAL 0)
   message(FATAL_ERROR "${MARKDOWN} ${QUELLE}: ${ergebnis}")
 endif()
 # The page's title is the guide's first heading.
-file(STRINGS ${QUELLE} kopf LIMIT_COUNT 1 REGEX "^# ")
+file(STRINGS ${QUELLE} kopf LIMIT_COUNT 1 REGEX "^# " ENCODING UTF-8)
 string(REGEX REPLACE "^# +" "" titel "${kopf}")
 file(WRITE ${ZIEL} "<!DOCTYPE html>
 <html lang=\"de\">

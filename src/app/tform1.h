@@ -66,7 +66,8 @@ public:
     void SaveIni();
     // Before unsaved changes of the data set last opened or saved would be lost: asks whether to
     // save them (into that file), discard them or stay. False for "Abbrechen"; a failed save raises
-    // its error. Asks nothing while the fields give that data set.
+    // its error. Asks nothing while the fields give that data set. After a save that failed before
+    // any data set was opened or saved, asks as well; saving then picks the file in the dialog.
     bool AenderungenKlaeren();
     // The end the system asks for (SIGTERM, SIGHUP, logging out): the settings written once,
     // without any box, then the application ends. Runs once.
@@ -117,6 +118,9 @@ private:
     // The record of the data set last opened or saved and its file; nothing before the first.
     std::optional<std::array<std::uint8_t, 192>> datensatzStand_;
     QString datensatzDatei_;
+    // Before any data set was opened or saved: the file a save into failed, whose fields quitting
+    // asks about.
+    QString gescheitertesZiel_;
     bool endeBeschlossen_ = false;         // quitting is decided: closing asks nothing more
     bool einstellungenGesichert_ = false;  // the end already wrote the settings
 };

@@ -9,7 +9,9 @@ using namespace tarvolin;
 
 namespace {
 
-TMemIniFile Einstellungsdatei() { return TMemIniFile(plattform::Programmdatei("zirkola.ini")); }
+TMemIniFile Einstellungsdatei(IniZugriff zugriff = IniZugriff::Lesen) {
+    return TMemIniFile(plattform::Programmdatei("zirkola.ini"), zugriff);
+}
 
 std::string Text(const QLineEdit* feld) { return feld->text().toStdString(); }
 
@@ -34,7 +36,7 @@ void TForm6::LoadIni() {
 
 void TForm6::SaveIni() {
     if (!ui->CB_ini->isChecked()) return;
-    TMemIniFile ini = Einstellungsdatei();
+    TMemIniFile ini = Einstellungsdatei(IniZugriff::Aendern);
     // The entries go into the file's image in order and reach the disk in one write; a failing
     // write leaves the earlier file whole.
     ini.WriteString("Program", "Inifile", "Zirkola");

@@ -20,6 +20,7 @@
 #include "fenster/rundendaten.h"
 #include "core/compare/vergleichsdiagramm.h"
 #include "core/storage/datensatz.h"
+#include "core/storage/datensatzpruefung.h"
 #include "platform/begleiter.h"
 #include "platform/desktop.h"
 #include "platform/drucker.h"
@@ -323,7 +324,8 @@ std::optional<VergleichsSeite> TVergleich::BLesen(const QString& datei) {
     const GelesenerDatensatz gelesen = DatensatzLesen(pfad);
     if (art == std::filesystem::file_type::regular && std::filesystem::file_size(pfad, fehler) == 0 && !fehler)
         return unlesbar(QStringLiteral("ist leer: kein gültiger Datensatz."));
-    const std::string mangel = DatensatzMangel(gelesen.datensatz);
+    // The main window's check: size, title length, values.
+    const std::string mangel = DateiMangel(gelesen);
     if (!mangel.empty())
         return unlesbar(QStringLiteral("ist kein gültiger Datensatz: %1.").arg(text(mangel)));
     const char trenner = plattform::Regional().dezimaltrenner;

@@ -197,12 +197,16 @@ void TFahrleistung::Rechnen() {
     ui->L_Kurvenmeldung->setToolTip(ui->L_Kurvenmeldung->text());
 
     const std::optional<std::string> feldfehler = FelderLesen(e.Fahrzeugdaten, e.Gerade);
-    Meldezeile(*ui->L_Feldmeldung, feldfehler ? Text(*feldfehler) : QString(), true);
     // What is usable is kept for the settings file even while another part is not.
     if (!feldfehler) {
         gespeichert_.Fahrzeugdaten = e.Fahrzeugdaten;
         gespeichert_.Gerade = e.Gerade;
     }
+    Meldezeile(*ui->L_Feldmeldung,
+               Text(feldfehler ? *feldfehler
+                               : UnbrauchbarHinweis("fahrleistung.ini",
+                                                    Unveraendert(unbrauchbar_, Fahrleistungszahlen(), gespeichert_, geladen_))),
+               true);
     if (!kurve.fehler) gespeichert_.Kurve = e.Kurve;
     kurveGueltig_ = !kurve.fehler;
     MotorkurveZeigen(kurve.fehler ? std::vector<Kurvenpunkt>{} : kurve.punkte);

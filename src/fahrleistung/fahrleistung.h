@@ -79,6 +79,8 @@ private:
 
     Fenster& fenster_;
     tarvolin::Fahrleistungseinstellungen gespeichert_;  // the last usable values, kept at close
+    tarvolin::Fahrleistungseinstellungen geladen_;      // as read when the window opened
+    std::vector<tarvolin::UnbrauchbarerEintrag> unbrauchbar_;  // stored numbers it could not use
     std::optional<tarvolin::Fahrleistungseingabe> eingabe_;
     std::optional<tarvolin::Fahrleistungsergebnis> ergebnis_;
     bool kurveGueltig_ = false;  // the curve in the table is usable

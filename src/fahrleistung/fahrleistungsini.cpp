@@ -11,13 +11,19 @@ using namespace tarvolin::plattform;
 
 namespace {
 
-TMemIniFile Einstellungsdatei() { return TMemIniFile(plattform::Programmdatei("fahrleistung.ini")); }
+TMemIniFile Einstellungsdatei(IniZugriff zugriff = IniZugriff::Lesen) {
+    return TMemIniFile(plattform::Programmdatei("fahrleistung.ini"), zugriff);
+}
 
 }  // namespace
 
 void TFahrleistung::LoadIni() {
     // Bad values in the file have already fallen back to the defaults: no box at start.
-    gespeichert_ = EinstellungenLesen(Einstellungsdatei());
+    const TMemIniFile ini = Einstellungsdatei();
+    gespeichert_ = EinstellungenLesen(ini);
+    // The window names them and keeps their text in the file until their field is changed.
+    geladen_ = gespeichert_;
+    unbrauchbar_ = UnbrauchbareEintraege(ini, Fahrleistungszahlen());
     const Fahrzeug& f = gespeichert_.Fahrzeugdaten;
     const auto setzen = [](QLineEdit* feld, double wert) {
         const QSignalBlocker still(feld);
@@ -50,7 +56,7 @@ void TFahrleistung::LoadIni() {
 
 void TFahrleistung::SaveIni() {
     // The values as last usable: a field that is bad now keeps its last usable value.
-    TMemIniFile ini = Einstellungsdatei();
-    EinstellungenSchreiben(ini, gespeichert_);
+    TMemIniFile ini = Einstellungsdatei(IniZugriff::Aendern);
+    EinstellungenSchreiben(ini, gespeichert_, &geladen_);
     ini.UpdateFile();
 }

@@ -69,6 +69,10 @@ bool FremderOrdner(std::filesystem::path ordner) {
     }
 }
 
+// Root run with another user's environment on that user's portable copy (sudo -E): files root
+// made beside it could not be replaced by the user afterwards.
+bool FremdFuerRoot(const std::filesystem::path& ordner) { return Dateinutzer() == 0 && FremderOrdner(ordner); }
+
 std::filesystem::path Nutzerkonfiguration() {
     // Only an absolute path counts; a relative one would depend on the current folder.
     const char* xdg = std::getenv("XDG_CONFIG_HOME");
@@ -103,7 +107,7 @@ std::filesystem::path Programmordner() {
     if (!ersatzOrdner.empty()) return ersatzOrdner;
     const std::filesystem::path anwendung = Anwendungsordner();
     // Write permission alone does not decide: root may write /usr/bin.
-    if (!Installiert(anwendung) && Beschreibbar(anwendung, W_OK | X_OK)) return anwendung;
+    if (!Installiert(anwendung) && Beschreibbar(anwendung, W_OK | X_OK) && !FremdFuerRoot(anwendung)) return anwendung;
     const std::filesystem::path konfiguration = Nutzerkonfiguration();
     if (konfiguration.empty()) return anwendung;
     const std::filesystem::path ordner = konfiguration / "Tarvolin";
@@ -112,7 +116,7 @@ std::filesystem::path Programmordner() {
 }
 
 std::filesystem::path Programmdatei(std::string_view name) {
-    if (ersatzOrdner.empty() && !Installiert(Anwendungsordner())) {
+    if (ersatzOrdner.empty() && !Installiert(Anwendungsordner()) && !FremdFuerRoot(Anwendungsordner())) {
         const std::filesystem::path nebenan = Anwendungsordner() / name;
         if (BeschreibbareDatei(nebenan)) return nebenan;
     }

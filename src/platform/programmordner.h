@@ -11,15 +11,17 @@ namespace tarvolin::plattform {
 // install prefix, share/tarvolin/installiert beside the executable's bin folder) uses the per-user
 // folder $XDG_CONFIG_HOME/Tarvolin for every user, root included, and so does a program in a folder
 // the user may not write; ~/.config/Tarvolin when that variable is unset, empty or not an absolute
-// path. Root never uses a folder there that belongs to another user (root started with the user's
-// environment): root's own home from the password database takes its place, so no
-// file of root's lands where the user cannot replace it. The per-user folder is created (rights
+// path. Root never uses a folder that belongs to another user, neither the executable's (a user's
+// portable copy) nor one there (root started with the user's environment): root's own home from
+// the password database takes its place, so no file of root's lands where the user cannot
+// replace it. The per-user folder is created (rights
 // 0700) on first use; if that fails, writing there reports it.
 std::filesystem::path Programmordner();
 
 // The full name of the program's file `name`: in Programmordner(), except that a file of that
 // name already lying writable beside a program that is not installed stays there even if the
-// folder itself is write-protected (the file is then updated in place).
+// folder itself is write-protected (the file is then updated in place); for root, only in a
+// folder of root's own.
 std::filesystem::path Programmdatei(std::string_view name);
 
 // The German user guide: beside an installed program in its documentation folder, for a build the

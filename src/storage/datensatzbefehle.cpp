@@ -79,6 +79,7 @@ void TForm1::DatensatzOeffnen(const QString& datei) {
 
     // What the fields give now is what "changed" is measured against.
     datensatzDatei_ = DateiPfad;
+    gescheitertesZiel_.clear();
     try {
         datensatzStand_ = DatensatzKodieren(DatensatzAusFeldern());
     } catch (const Fehler&) {
@@ -107,13 +108,21 @@ TDatensatz TForm1::DatensatzAusFeldern() const {
 void TForm1::DatensatzSpeichernNach(const QString& datei) {
     // Every field is converted before anything is touched: a bad number leaves no trace.
     const TDatensatz d = DatensatzAusFeldern();
+    try {
+        DatensatzSchreiben(Pfad(datei), d);
+    } catch (const EInOutError& fehler) {
+        // Nothing was written: the window keeps naming the file it had, and the fields count as
+        // unsaved, also when no data set was opened or saved before.
+        if (!datensatzStand_) gescheitertesZiel_ = datei;
+        throw EInOutError("„" + Dateiname(datei).toStdString() + "“ konnte nicht gespeichert werden: " + fehler.what());
+    }
     ui->P_Datei->setText(Dateiname(datei));
     DateiPfad = QFileInfo(datei).absoluteFilePath();
     TitelZeigen();
-    DatensatzSchreiben(Pfad(datei), d);
     Zuletzt->Hinzufuegen(datei);
     datensatzStand_ = DatensatzKodieren(d);
     datensatzDatei_ = DateiPfad;
+    gescheitertesZiel_.clear();
 }
 
 void TForm1::Wertespeichern1Click() {
@@ -126,17 +135,27 @@ void TForm1::Wertespeichern1Click() {
 }
 
 bool TForm1::AenderungenKlaeren() {
-    if (!datensatzStand_) return true;
+    if (!datensatzStand_ && gescheitertesZiel_.isEmpty()) return true;
     bool geaendert = true;
     try {
-        geaendert = DatensatzKodieren(DatensatzAusFeldern()) != *datensatzStand_;
+        if (datensatzStand_) geaendert = DatensatzKodieren(DatensatzAusFeldern()) != *datensatzStand_;
     } catch (const Fehler&) {
         // A field that no longer converts was typed in after the data set was opened.
     }
     if (!geaendert) return true;
-    const QString frage = QStringLiteral("Änderungen an „%1“ speichern?").arg(Dateiname(datensatzDatei_));
+    const QString ziel = datensatzStand_ ? datensatzDatei_ : gescheitertesZiel_;
+    const QString frage = QStringLiteral("Änderungen an „%1“ speichern?").arg(Dateiname(ziel));
     switch (plattform::desktop().Speicherfrage(frage)) {
         case plattform::Antwort::Speichern:
+            if (!datensatzStand_) {
+                // The only name there is failed: the user picks where, as on "Werte speichern...".
+                plattform::DateiDialog dialog = DatensatzSpeichernDialog();
+                dialog.vorgabe = ziel;
+                const auto gewaehlt = plattform::desktop().Speichern(dialog);
+                if (!gewaehlt) return false;
+                DatensatzSpeichernNach(*gewaehlt);
+                return true;
+            }
             DatensatzSpeichernNach(datensatzDatei_);
             return true;
         case plattform::Antwort::Verwerfen:

@@ -20,7 +20,9 @@ using namespace tarvolin;
 namespace {
 
 // Read once and written once: one image of the file serves all twenty-four keys.
-TMemIniFile Einstellungsdatei() { return TMemIniFile(plattform::Programmdatei("Tarvolin.ini")); }
+TMemIniFile Einstellungsdatei(IniZugriff zugriff = IniZugriff::Lesen) {
+    return TMemIniFile(plattform::Programmdatei("Tarvolin.ini"), zugriff);
+}
 
 // One key of the file and the field it belongs to: a line edit or a check box.
 struct Schluessel {
@@ -102,7 +104,8 @@ void TForm1::LoadIni() {
 }
 
 void TForm1::SaveIni() {
-    TMemIniFile ini = Einstellungsdatei();
+    // Another instance ending at the same moment merges its recent files after this one's write.
+    TMemIniFile ini = Einstellungsdatei(IniZugriff::Aendern);
     // The keys go into the image in their order and reach the file in one write: a failure leaves
     // the earlier file whole instead of half the keys written.
     if (!Gespeichert(ini, "Program", "Inifile")) ini.WriteString("Program", "Inifile", "Tarvolin");

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/storage/cp1252.h"
+#include "core/storage/dateinamenwert.h"
 #include "core/storage/inifile.h"
 #include "platform/steuerelemente.h"
 #include "platform/systemname.h"
@@ -23,24 +23,14 @@ std::string Schluessel(int i) { return "Datei" + std::to_string(i + 1); }
 std::string Fortsetzung(int i, int stueck) { return Schluessel(i) + "." + std::to_string(stueck + 1); }
 constexpr qsizetype kStueck = 2000;
 
-// The settings file holds Windows-1252: a name it cannot hold, or one with characters a line
-// cannot keep, is kept as a file URL, all ASCII.
-std::string AlsWert(const QString& datei) {
-    const std::string utf8 = datei.toStdString();
-    const bool steuerzeichen = std::any_of(datei.begin(), datei.end(), [](QChar c) { return c.unicode() < 0x20; });
-    if (!steuerzeichen && !plattform::Undekodierbar(datei) && Cp1252NachUtf8(Utf8NachCp1252(utf8)) == utf8 &&
-        !datei.startsWith(QLatin1String("file:")))
-        return utf8;
-    // The name's bytes, so that one the locale cannot decode comes back as it is.
-    return "file://" + plattform::AlsSystemname(datei).toPercentEncoding("/").toStdString();
-}
+// A name the settings file cannot hold as it stands is kept as a file URL of its bytes.
+std::string AlsWert(const QString& datei) { return DateinameAlsWert(plattform::AlsSystemname(datei).toStdString()); }
 
 QString AusWert(const std::string& wert) {
-    const QString text = QString::fromStdString(wert);
-    if (text.startsWith(QLatin1String("file://")))
-        return plattform::AusSystemname(QByteArray::fromPercentEncoding(QByteArray::fromStdString(wert.substr(7))));
-    if (text.startsWith(QLatin1String("file:"))) return QUrl::fromEncoded(QByteArray::fromStdString(wert)).toLocalFile();
-    return text;
+    // Another form of file URL ("file:/..."), as a hand-edited file may hold.
+    if (wert.starts_with("file:") && !wert.starts_with("file://"))
+        return QUrl::fromEncoded(QByteArray::fromStdString(wert)).toLocalFile();
+    return plattform::AusSystemname(QByteArray::fromStdString(DateinameAusWert(wert)));
 }
 
 // The reader takes blanks around a value and one pair of enclosing quotes away: a piece that
@@ -114,12 +104,21 @@ void ZuletztGeoeffnet::Laden(const TMemIniFile& ini) {
 }
 
 void ZuletztGeoeffnet::Speichern(TMemIniFile& ini) {
-    // Another instance may have written its files since: those this one has never seen join the
-    // list behind its own; those it saw and let go (cleared, pushed out) stay gone.
+    // Another instance may have written its files since: those this one has never seen are newer
+    // than any this one found at its start, so they join the list behind the files this one opened
+    // itself and before those; files it saw and let go (cleared, pushed out) stay gone.
     const QStringList aufDerPlatte = ListeLesen(ini);
-    for (const QString& datei : aufDerPlatte) {
-        if (!dateien_.contains(datei) && !gesehen_.contains(datei)) dateien_ << datei;
+    QStringList zusammen;
+    for (const QString& datei : dateien_) {
+        if (eigene_.contains(datei)) zusammen << datei;
     }
+    for (const QString& datei : aufDerPlatte) {
+        if (!dateien_.contains(datei) && !gesehen_.contains(datei)) zusammen << datei;
+    }
+    for (const QString& datei : dateien_) {
+        if (!zusammen.contains(datei)) zusammen << datei;
+    }
+    dateien_ = zusammen;
     while (dateien_.size() > Hoechstzahl) dateien_.removeLast();
     for (const QString& datei : aufDerPlatte) {
         if (!gesehen_.contains(datei)) gesehen_ << datei;
@@ -139,6 +138,7 @@ void ZuletztGeoeffnet::Hinzufuegen(const QString& datei) {
     dateien_.removeAll(name);
     dateien_.prepend(name);
     if (!gesehen_.contains(name)) gesehen_ << name;
+    if (!eigene_.contains(name)) eigene_ << name;
     while (dateien_.size() > Hoechstzahl) dateien_.removeLast();
     Geaendert();
 }

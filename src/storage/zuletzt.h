@@ -26,7 +26,8 @@ public:
     // Keys "Datei1" to "Datei8" of the section; those beyond the list are written empty. A name
     // longer than a value may be goes on in "Datei1.2", "Datei1.3", ... Other keys of the section
     // and every other section stay as they are; an empty list adds no section. `ini` is read just
-    // before: files another instance has put in the list since are kept behind this one's own.
+    // before (under the file's lock): files another instance has put in the list since are kept
+    // behind those this one opened itself, before those it found at its start.
     void Speichern(TMemIniFile& ini);
 
     // Puts the file in front, under the name of the file itself (a link resolved, made absolute);
@@ -45,6 +46,7 @@ private:
     std::function<void(const QString&)> oeffnen_;
     QStringList dateien_;
     QStringList gesehen_;  // every file this instance has had in its list or found in the file
+    QStringList eigene_;   // the files this instance opened or saved itself
 };
 
 }  // namespace tarvolin

@@ -101,6 +101,8 @@ private:
     Fenster& fenster_;
     tarvolin::Rundenwahl wahl_;  // the file, the lap and the last usable fields, kept at close
     std::shared_ptr<const tarvolin::GeleseneRunden> runden_;
+    tarvolin::Rundenwahl geladen_;  // as read when the window opened
+    std::vector<tarvolin::UnbrauchbarerEintrag> unbrauchbar_;  // stored numbers it could not use
     std::size_t gewaehlt_ = 0;  // index of the lap in runden_
     std::shared_ptr<const tarvolin::Streckenlinie> linie_;
     bool linieGemacht_ = false;             // linie_ (null when refused) is made for the lap loaded

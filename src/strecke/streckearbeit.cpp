@@ -5,9 +5,11 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "core/fahrleistung/fahrleistung.h"
+#include "core/fahrleistung/unbrauchbarewerte.h"
 #include "core/numeric/konvertierung.h"
-#include "core/strecke/nachbarhinweis.h"
 #include "core/storage/dateizugriff.h"
+#include "core/strecke/nachbarhinweis.h"
+#include "core/strecke/rundenini.h"
 #include "core/strecke/streckentexte.h"
 #include "fenster/fahrleistungsdaten.h"
 #include "fenster/fenster.h"
@@ -117,10 +119,14 @@ void TStrecke::Rechnen() {
 
     Rundeneinstellungen e = wahl_.Einstellungen;
     const std::optional<std::string> feldfehler = FelderLesen(e);
-    plattform::Meldezeile(*ui->L_Feldmeldung, feldfehler ? Text(*feldfehler) : QString(), true);
     felderGueltig_ = !feldfehler;
     // Each usable field is kept for the settings file even while another is not.
     wahl_.Einstellungen = e;
+    plattform::Meldezeile(*ui->L_Feldmeldung,
+                          Text(feldfehler ? *feldfehler
+                                          : UnbrauchbarHinweis("fahrleistung.ini",
+                                                               Unveraendert(unbrauchbar_, Rundenzahlen(), wahl_, geladen_))),
+                          true);
     if (!runden_) {
         *NeuerAuftrag(rechnungAbbruch_) = true;
         Melden();

@@ -11,13 +11,19 @@ using namespace tarvolin::plattform;
 
 namespace {
 
-TMemIniFile Einstellungsdatei() { return TMemIniFile(plattform::Programmdatei("fahrleistung.ini")); }
+TMemIniFile Einstellungsdatei(IniZugriff zugriff = IniZugriff::Lesen) {
+    return TMemIniFile(plattform::Programmdatei("fahrleistung.ini"), zugriff);
+}
 
 }  // namespace
 
 void TStrecke::LoadIni() {
     // Bad values in the file have already fallen back to the defaults: no box at start.
-    wahl_ = RundenwahlLesen(Einstellungsdatei());
+    const TMemIniFile ini = Einstellungsdatei();
+    wahl_ = RundenwahlLesen(ini);
+    // The window names them and keeps their text in the file until their field is changed.
+    geladen_ = wahl_;
+    unbrauchbar_ = UnbrauchbareEintraege(ini, Rundenzahlen());
     fuellen_ = true;
     ui->E_Schraeglage->setText(ZahlText(wahl_.Einstellungen.Schraeglage, 6));
     ui->E_Bremsverzoegerung->setText(ZahlText(wahl_.Einstellungen.Bremsverzoegerung, 6));
@@ -31,7 +37,7 @@ void TStrecke::LoadIni() {
 }
 
 void TStrecke::SaveIni() {
-    TMemIniFile ini = Einstellungsdatei();
-    RundenwahlSchreiben(ini, wahl_);
+    TMemIniFile ini = Einstellungsdatei(IniZugriff::Aendern);
+    RundenwahlSchreiben(ini, wahl_, &geladen_);
     ini.UpdateFile();
 }

@@ -5,12 +5,13 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <csignal>
 #include <sys/types.h>
 
 #include <gtest/gtest.h>
+
+#include "support/programmprozess.h"
 
 namespace tarvolin::test {
 namespace {
@@ -21,19 +22,6 @@ QByteArray Inhalt(const QString& datei) {
 }
 
 QByteArray Fixture(const QString& name) { return Inhalt(QString(TARVOLIN_TEST_DATA) + "/ini/" + name); }
-
-// True once the process has its handlers for SIGHUP and SIGTERM in place (the caught-signal mask
-// of /proc/PID/status has bits 0 and 14).
-bool FaengtSignale(qint64 pid) {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly)) return false;
-    for (const QByteArray& zeile : status.readAll().split('\n')) {
-        if (!zeile.startsWith("SigCgt:")) continue;
-        const qulonglong maske = zeile.mid(7).trimmed().toULongLong(nullptr, 16);
-        return (maske & 0x4001) == 0x4001;
-    }
-    return false;
-}
 
 enum class Ini { Keine, FuenfGaenge, Ordner };
 
@@ -69,23 +57,15 @@ TEST_P(Signalende, SavesTheSettingsOnceAndEnds) {
         ASSERT_TRUE(QDir(ordner.path()).mkdir("Tarvolin.ini"));
     }
 
-    QProcess prozess;
-    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-    umgebung.insert("QT_QPA_PLATFORM", "offscreen");
-    umgebung.insert("LC_ALL", "de_DE.UTF-8");
-    prozess.setProcessEnvironment(umgebung);
-    prozess.start(programm, {});
+    const auto gestartet = ProgrammStarten(programm, {});
+    QProcess& prozess = *gestartet;
     ASSERT_TRUE(prozess.waitForStarted(20000));
-    for (int i = 0; i < 2000 && !FaengtSignale(prozess.processId()); ++i) QThread::msleep(10);
-    ASSERT_TRUE(FaengtSignale(prozess.processId())) << "no handlers for SIGHUP and SIGTERM";
+    ASSERT_TRUE(SignaleBereit(prozess)) << "no handlers for SIGHUP and SIGTERM";
     ASSERT_EQ(::kill(static_cast<pid_t>(prozess.processId()), fall.signal), 0);
     ASSERT_TRUE(prozess.waitForFinished(20000)) << "the program did not end";
     EXPECT_EQ(prozess.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(prozess.exitCode(), 0);
-    // The program's own lines; the toolkit's warnings of the headless platform aside.
-    QString fehler;
-    for (const QString& zeile : QString::fromUtf8(prozess.readAllStandardError()).split(u'\n'))
-        if (zeile.startsWith(QLatin1String("tarvolin:"))) fehler += zeile + u'\n';
+    const QString fehler = EigeneFehlerzeilen(prozess);
 
     switch (fall.ini) {
         case Ini::Keine:

@@ -199,6 +199,13 @@ TEST_F(VergleichFenster, BadBFileKeepsAAndTheEarlierB) {
         {Fixture("vergleich", "ritzel0.tvn"), "Die Datei „ritzel0.tvn“ ist kein gültiger Datensatz: Ritzel ist 0."},
         {Fixture("vergleich", "gang3_nan.tvn"),
          "Die Datei „gang3_nan.tvn“ ist kein gültiger Datensatz: Gang 3 ist keine Zahl."},
+        // Cut short: the gears the file no longer reaches would read as a bike with fewer gears.
+        {Fixture("vergleich", "kurz144.tvn"),
+         "Die Datei „kurz144.tvn“ ist kein gültiger Datensatz: sie ist 144 Bytes groß statt 192."},
+        {Fixture("vergleich", "kurz188.tvn"),
+         "Die Datei „kurz188.tvn“ ist kein gültiger Datensatz: sie ist 188 Bytes groß statt 192."},
+        {Fixture("datensatz", "kurz191.tvn"),
+         "Die Datei „kurz191.tvn“ ist kein gültiger Datensatz: sie ist 191 Bytes groß statt 192."},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.datei.toStdString());

@@ -274,6 +274,57 @@ TEST_F(FahrleistungFenster, BadValuesInTheSettingsFileGiveTheDefaultsWithoutABox
     EXPECT_TRUE(desktop.fehler.isEmpty());
 }
 
+struct Unbrauchbar {
+    const char* zeile;  // as the file holds it
+    const char* grund;
+};
+
+void PrintTo(const Unbrauchbar& u, std::ostream* os) { *os << u.zeile; }
+
+class FahrleistungUnbrauchbar : public FahrleistungFenster, public ::testing::WithParamInterface<Unbrauchbar> {};
+
+// Opening and closing the window changes no stored value it could not use; the note names it,
+// and typing into its field replaces it.
+TEST_P(FahrleistungUnbrauchbar, TheStoredTextStaysUntilTheFieldChangesAndIsNamed) {
+    const QByteArray inhalt = QByteArray("[Fahrzeug]\r\n") + GetParam().zeile + "\r\nCwA=0,4\r\n";
+    {
+        QFile ini(datei("fahrleistung.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(inhalt);
+    }
+    const QString hinweis = QStringLiteral("In „fahrleistung.ini“ nicht verwendbar: %1 (%2). "
+                                           "Der Eintrag bleibt, bis das Feld geändert wird.")
+                                .arg(QString::fromUtf8(GetParam().zeile), QString::fromUtf8(GetParam().grund));
+    const auto zeile = [&] {
+        QFile ini(datei("fahrleistung.ini"));
+        if (!ini.open(QIODevice::ReadOnly)) return QByteArray();
+        for (const QByteArray& z : ini.readAll().split('\n'))
+            if (z.startsWith("Masse=")) return z.trimmed();
+        return QByteArray();
+    };
+    starten();
+    zeigen();
+    EXPECT_EQ(f().E_Masse->text(), "250");
+    EXPECT_EQ(f().L_Feldmeldung->text(), hinweis);
+    feldTippen(f().E_CwA, "0,38");
+    EXPECT_EQ(f().L_Feldmeldung->text(), hinweis);
+    QTest::mouseClick(f().B_Schliessen, Qt::LeftButton);
+    EXPECT_EQ(zeile(), QByteArray(GetParam().zeile));
+    EXPECT_TRUE(desktop.meldungen.isEmpty());
+
+    zeigen();
+    EXPECT_EQ(f().L_Feldmeldung->text(), hinweis);
+    feldTippen(f().E_Masse, "230");
+    EXPECT_EQ(f().L_Feldmeldung->text(), "");
+    QTest::mouseClick(f().B_Schliessen, Qt::LeftButton);
+    EXPECT_EQ(zeile(), "Masse=230");
+}
+
+INSTANTIATE_TEST_SUITE_P(Werte, FahrleistungUnbrauchbar,
+                         ::testing::Values(Unbrauchbar{"Masse=280 kg", "keine Zahl"},
+                                           Unbrauchbar{"Masse=2500", "erlaubt sind 30 bis 2000"}),
+                         [](const auto& info) { return "Fall" + std::to_string(info.index); });
+
 TEST_F(FahrleistungFenster, ThePrintedPageShowsInputsResultsAndTable) {
     starten();
     zeigen();

@@ -257,6 +257,54 @@ INSTANTIATE_TEST_SUITE_P(
                       Fremdheimfall{"XdgConfigHomeOfTheUserWithHisSettings", "eigene", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A user's portable copy run by root with the user's environment (sudo -E): root writes its own
+// files in its own home, and none lands in the copy's folder or the user's home.
+TEST_F(Programmordnerregel, RootOnAUsersPortableCopyLeavesNoFileThere) {
+    ASSERT_EQ(::chown(programm.c_str(), 65534, 65534), 0);
+    test::Anlegen(programm / "Tarvolin.ini", "[Marke]\nSchaltpunkt=6000\n");
+    ASSERT_EQ(::chown((programm / "Tarvolin.ini").c_str(), 65534, 65534), 0);
+    Umgebung home("HOME", heim.string());
+    Umgebung xdg("XDG_CONFIG_HOME", std::nullopt);
+
+    const fs::path eigenes = konto / ".config" / "Tarvolin";
+    EXPECT_EQ(Programmordner(), eigenes);
+    for (const char* name : {"Tarvolin.ini", "zirkola.ini", "pistora.ini", "fahrleistung.ini"}) {
+        const fs::path datei = Programmdatei(name);
+        EXPECT_EQ(datei, eigenes / name);
+        TMemIniFile ini(datei, IniZugriff::Aendern);
+        ini.WriteString("Marke", "Schaltpunkt", "7000");
+        ini.UpdateFile();
+    }
+    for (const fs::path& ordner : {programm, heim}) {
+        for (const auto& eintrag : fs::recursive_directory_iterator(ordner)) {
+            struct stat info {};
+            ASSERT_EQ(::lstat(eintrag.path().c_str(), &info), 0);
+            EXPECT_EQ(info.st_uid, 65534u) << eintrag.path() << " belongs to root";
+        }
+    }
+    EXPECT_EQ(test::Inhalt(programm / "Tarvolin.ini"), "[Marke]\nSchaltpunkt=6000\n");
+}
+
+// A file an earlier run as root left in the user's copy: the user's save is refused, and the
+// message says whose the file is.
+TEST_F(Programmordnerregel, AWriteRefusedByRootsFileNamesTheOwner) {
+    ASSERT_EQ(::chown(programm.c_str(), 65534, 65534), 0);
+    test::Anlegen(programm / "fahrleistung.ini", "[Fahrzeug]\nMasse=250\n");
+    ::chmod((programm / "fahrleistung.ini").c_str(), 0644);
+    AlsNobody nobody;
+    const fs::path datei = Programmdatei("fahrleistung.ini");
+    EXPECT_EQ(datei, programm / "fahrleistung.ini");
+    TMemIniFile ini(datei, IniZugriff::Aendern);
+    ini.WriteString("Fahrzeug", "Masse", "260");
+    try {
+        ini.UpdateFile();
+        ADD_FAILURE() << "root's file was replaced";
+    } catch (const std::exception& fehler) {
+        EXPECT_EQ(std::string(fehler.what()),
+                  "In " + datei.string() + " kann nicht geschrieben werden: die Datei gehört „root“");
+    }
+}
+
 // Root's own home, or a folder root owns, is used as it stands.
 TEST_F(Programmordnerregel, RootInItsOwnHomeUsesIt) {
     Installieren();

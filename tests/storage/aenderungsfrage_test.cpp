@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "core/storage/datensatz.h"
+#include "storage/zuletzt.h"
 #include "support/fenster_test.h"
 
 namespace tarvolin::test {
@@ -156,6 +157,58 @@ TEST_F(Aenderungsfrage, NothingOpenedAsksNothingAndASavedDataSetIsTheNewMeasure)
     EXPECT_EQ(desktop.fragen, QStringList{"Änderungen an „c.tvn“ speichern?"});
     EXPECT_EQ(DatensatzLesen(c.toStdString()).datensatz.Name, "Neuer Titel");
     EXPECT_TRUE(form1().AenderungenKlaeren());
+}
+
+// A save that fails (a folder that takes no files, a full disk, a stick pulled out) writes
+// nothing: the window goes on naming the file it had, and the typed values stay unsaved.
+TEST_F(Aenderungsfrage, AFailedSaveKeepsTheOldNameAndQuittingAsksAboutTheChanges) {
+    const QString a = imArbeitsordner("a.tvn");
+    ASSERT_TRUE(QFile::copy(Fixture("beispiel.tvn"), a));
+    starten();
+    form1().DatensatzOeffnen(a);
+    ui().Edit4->setText("16");
+    desktop.nimmFehler();
+    const QString titel = form1().windowTitle();
+    desktop.dateiAntworten.push_back(QStringLiteral("/proc/neu.tvn"));
+    ui().Wertespeichern1->trigger();
+    EXPECT_EQ(desktop.nimmFehler(),
+              QStringList{"„neu.tvn“ konnte nicht gespeichert werden: Ordner nimmt keine neuen Dateien an"});
+    EXPECT_EQ(form1().windowTitle(), titel);
+    EXPECT_EQ(ui().P_Datei->text(), "a.tvn");
+    EXPECT_FALSE(form1().Zuletzt->Dateien().contains(QStringLiteral("/proc/neu.tvn")));
+
+    desktop.frageAntworten.push_back(Antwort::Abbrechen);
+    EXPECT_FALSE(beenden());
+    EXPECT_EQ(desktop.fragen, QStringList{"Änderungen an „a.tvn“ speichern?"});
+    EXPECT_EQ(DatensatzLesen(a.toStdString()).datensatz.Ritzel, 17);
+}
+
+TEST_F(Aenderungsfrage, AFailedFirstSaveMakesQuittingAskAndSavingPicksTheFile) {
+    starten();
+    const QString titel = form1().windowTitle();
+    ui().Edit4->setText("16");
+    desktop.nimmFehler();
+    desktop.dateiAntworten.push_back(QStringLiteral("/proc/neu.tvn"));
+    ui().Wertespeichern1->trigger();
+    EXPECT_EQ(desktop.nimmFehler(),
+              QStringList{"„neu.tvn“ konnte nicht gespeichert werden: Ordner nimmt keine neuen Dateien an"});
+    EXPECT_EQ(form1().windowTitle(), titel);
+    EXPECT_EQ(form1().DateiPfad, "");
+
+    // "Speichern", then the dialog cancelled: the program stays.
+    desktop.frageAntworten.push_back(Antwort::Speichern);
+    desktop.dateiAntworten.push_back(std::nullopt);
+    EXPECT_FALSE(beenden());
+    EXPECT_EQ(desktop.fragen, QStringList{"Änderungen an „neu.tvn“ speichern?"});
+    EXPECT_EQ(desktop.letzterDialog.titel, "Werte speichern ...");
+    EXPECT_EQ(desktop.letzterDialog.vorgabe, "/proc/neu.tvn");
+
+    // "Speichern" into a file that can be written: saved, and the program ends.
+    const QString c = imArbeitsordner("c.tvn");
+    desktop.frageAntworten.push_back(Antwort::Speichern);
+    desktop.dateiAntworten.push_back(c);
+    EXPECT_TRUE(beenden());
+    EXPECT_EQ(DatensatzLesen(c.toStdString()).datensatz.Ritzel, 16);
 }
 
 }  // namespace

@@ -297,15 +297,17 @@ INSTANTIATE_TEST_SUITE_P(
         Speicherfehler{&Ui::TForm1::EditRotBereich, "", "'' ist kein gültiger Integerwert"}),
     [](const auto& info) { return "Fall" + std::to_string(info.index); });
 
-TEST_F(Datensatzbefehle, FileThatCannotBeCreatedShowsTheErrorAndTheNameWithoutComputing) {
+TEST_F(Datensatzbefehle, FileThatCannotBeCreatedShowsTheErrorAndKeepsTheOldNameWithoutComputing) {
     starten();
+    ui().P_Datei->setText("vorher.tvn");
     QFile datei(imArbeitsordner("datei"));
     ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
     datei.close();
     QSignalSpy zeichnungen(ui().PaintBox1, &plattform::TPaintBox::gezeichnet);
     speichern(imArbeitsordner("datei/werte.tvn"));
-    EXPECT_EQ(desktop.nimmFehler(), QStringList{"Datei nicht gefunden"});
-    EXPECT_EQ(ui().P_Datei->text(), "werte.tvn");
+    EXPECT_EQ(desktop.nimmFehler(),
+              QStringList{"„werte.tvn“ konnte nicht gespeichert werden: Ordner nicht gefunden"});
+    EXPECT_EQ(ui().P_Datei->text(), "vorher.tvn");
     EXPECT_EQ(zeichnungen.count(), 0);
 }
 

@@ -122,7 +122,7 @@ TEST_F(Zuletzt, FileReachedThroughALinkIsListedOnce) {
 }
 
 // Two instances started on the same settings file, each opening its own file, quit one after the
-// other: the list holds both, the last one's own first.
+// other: the list holds both, the last one's own first, then the other's, then the older ones.
 TEST_F(Zuletzt, TwoInstancesKeepBothRecentFiles) {
     const QString alt = anlegen("alt.tvn"), a = anlegen("a.tvn"), b = anlegen("b.tvn");
     {
@@ -135,9 +135,9 @@ TEST_F(Zuletzt, TwoInstancesKeepBothRecentFiles) {
     zweite.oeffnen(b);
     erste.beenden();
     zweite.beenden();
-    EXPECT_EQ(Instanz(ini()).dateien(), (QStringList{b, alt, a}));
+    EXPECT_EQ(Instanz(ini()).dateien(), (QStringList{b, a, alt}));
     erste.beenden();  // the first one saves once more: both stay, its own in front
-    EXPECT_EQ(Instanz(ini()).dateien(), (QStringList{a, alt, b}));
+    EXPECT_EQ(Instanz(ini()).dateien(), (QStringList{a, b, alt}));
 
     // What an instance cleared stays cleared; what the other one opened meanwhile is kept.
     Instanz dritte(ini()), vierte(ini());
@@ -147,6 +147,27 @@ TEST_F(Zuletzt, TwoInstancesKeepBothRecentFiles) {
     dritte.leeren();
     dritte.beenden();
     EXPECT_EQ(Instanz(ini()).dateien(), QStringList{c});
+}
+
+// A full list: the file the other instance opened is newer than the eight found at the start, so
+// it stays and the oldest of those drops off.
+TEST_F(Zuletzt, TwoInstancesWithAFullListKeepBothNewFiles) {
+    QStringList alte;
+    {
+        Instanz vorher(ini());
+        for (int i = 8; i >= 1; --i) {
+            alte.prepend(anlegen(QStringLiteral("alt%1.tvn").arg(i)));
+            vorher.oeffnen(alte.front());
+        }
+        vorher.beenden();
+    }
+    const QString a = anlegen("a.tvn"), b = anlegen("b.tvn");
+    Instanz erste(ini()), zweite(ini());
+    erste.oeffnen(a);
+    zweite.oeffnen(b);
+    erste.beenden();
+    zweite.beenden();
+    EXPECT_EQ(Instanz(ini()).dateien(), (QStringList{b, a} + alte.mid(0, 6)));
 }
 
 }  // namespace

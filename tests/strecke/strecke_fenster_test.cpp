@@ -176,6 +176,60 @@ TEST_F(StreckeFenster, TheFieldsAndTheLapAreKeptInFahrleistungIni) {
     EXPECT_NE(s().P_Rundenzeit->text(), "–");
 }
 
+// A lap in a folder whose name Windows-1252 cannot hold is found again in the next session.
+TEST_F(StreckeFenster, ALapInACyrillicFolderIsLoadedAgainInTheNextSession) {
+    kurve();
+    oeffnen();
+    const QString ordner = QDir(arbeitsordner.path()).filePath(QStringLiteral("Трасса"));
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    const QString runde = QDir(ordner).filePath(QStringLiteral("круг.csv"));
+    ASSERT_TRUE(QFile::copy(Daten + "fenster_runde.csv", runde));
+    desktop.dateiAntworten.push_back(runde);
+    QTest::mouseClick(s().B_Laden, Qt::LeftButton);
+    ASSERT_NE(s().P_Rundenzeit->text(), "–");
+    const QString zeit = s().P_Rundenzeit->text();
+    fenster->Strecke->close();
+    QFile ini(datei("fahrleistung.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(ini.readAll().contains("??")) << "no letter replaced by '?'";
+    EXPECT_EQ(QString::fromStdString(gespeichert().Datei), runde);
+
+    fenster.reset();
+    oeffnen();
+    EXPECT_EQ(s().P_Rundenzeit->text(), zeit);
+    EXPECT_TRUE(s().L_Datei->text().startsWith(QStringLiteral("круг.csv"))) << s().L_Datei->text().toStdString();
+}
+
+// A stored number the window cannot use is named, and stays in the file until its field changes.
+TEST_F(StreckeFenster, AnUnusableStoredLeanAngleIsNamedAndKeptUntilChanged) {
+    {
+        QFile ini(datei("fahrleistung.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[Runde]\r\nSchraeglage=70\r\nBremsverzoegerung=1,1\r\n");
+    }
+    kurve();
+    oeffnen();
+    EXPECT_EQ(s().E_Schraeglage->text(), "48");
+    const QString hinweis = QStringLiteral(
+        "In „fahrleistung.ini“ nicht verwendbar: Schraeglage=70 (erlaubt sind 10 bis 65). "
+        "Der Eintrag bleibt, bis das Feld geändert wird.");
+    EXPECT_EQ(s().L_Feldmeldung->text(), hinweis);
+    s().E_Bremsverzoegerung->setText("1,2");
+    EXPECT_EQ(s().L_Feldmeldung->text(), hinweis) << "another field changed";
+    fenster->Strecke->close();
+    TIniFile ini(datei("fahrleistung.ini").toStdString());
+    EXPECT_EQ(ini.ReadString("Runde", "Schraeglage", ""), "70");
+    EXPECT_EQ(ini.ReadString("Runde", "Bremsverzoegerung", ""), "1,2");
+
+    fenster.reset();
+    oeffnen();
+    EXPECT_EQ(s().L_Feldmeldung->text(), hinweis);
+    s().E_Schraeglage->setText("50");
+    EXPECT_EQ(s().L_Feldmeldung->text(), "");
+    fenster->Strecke->close();
+    EXPECT_EQ(ini.ReadString("Runde", "Schraeglage", ""), "50");
+}
+
 TEST_F(StreckeFenster, FollowsTheMainWindowAndAsksForACurve) {
     oeffnen();
     laden("fenster_runde.csv");

@@ -23,7 +23,36 @@ std::string Text(double wert) { return FloatToStr(wert, ','); }
 
 std::string Punktschluessel(std::size_t i) { return "Punkt" + std::to_string(i + 1); }
 
+using Schluessel = Zahlenschluessel<Fahrleistungseinstellungen>;
+using E = Fahrleistungseinstellungen;
+
+std::function<std::optional<std::string>(double)> Mangel(Groesse g) {
+    return [g](double w) { return WertMangel(g, w, ','); };
+}
+
+// In the order of writing.
+const Schluessel kZahlen[] = {
+    {Fz, "Masse", Mangel(Groesse::Masse), false, [](const E& e) -> std::optional<double> { return e.Fahrzeugdaten.Masse; }},
+    {Fz, "CwA", Mangel(Groesse::CwA), false, [](const E& e) -> std::optional<double> { return e.Fahrzeugdaten.CwA; }},
+    {Fz, "Rollwiderstand", Mangel(Groesse::Rollwiderstand), false,
+     [](const E& e) -> std::optional<double> { return e.Fahrzeugdaten.Rollwiderstand; }},
+    {Fz, "Wirkungsgrad", Mangel(Groesse::Wirkungsgrad), false,
+     [](const E& e) -> std::optional<double> { return e.Fahrzeugdaten.Wirkungsgrad; }},
+    {Fz, "Luftdichte", Mangel(Groesse::Luftdichte), false,
+     [](const E& e) -> std::optional<double> { return e.Fahrzeugdaten.Luftdichte; }},
+    {Fz, "Schaltzeit", Mangel(Groesse::Schaltzeit), false,
+     [](const E& e) -> std::optional<double> { return e.Fahrzeugdaten.Schaltzeit; }},
+    {Fz, "Traktion", Mangel(Groesse::Traktion), true, [](const E& e) { return e.Fahrzeugdaten.Traktion; }},
+    {Fz, "Startdrehzahl", Mangel(Groesse::Startdrehzahl), true, [](const E& e) { return e.Fahrzeugdaten.Startdrehzahl; }},
+    {Fz, "Tempobegrenzer", Mangel(Groesse::Tempobegrenzer), true,
+     [](const E& e) { return e.Fahrzeugdaten.Tempobegrenzer; }},
+    {St, "Einfahrt", Mangel(Groesse::Einfahrt), false, [](const E& e) -> std::optional<double> { return e.Gerade.Einfahrt; }},
+    {St, "Laenge", Mangel(Groesse::Laenge), false, [](const E& e) -> std::optional<double> { return e.Gerade.Laenge; }},
+};
+
 }  // namespace
+
+std::span<const Zahlenschluessel<Fahrleistungseinstellungen>> Fahrleistungszahlen() { return kZahlen; }
 
 Fahrleistungseinstellungen EinstellungenLesen(const TMemIniFile& ini) {
     Fahrleistungseinstellungen e;
@@ -60,22 +89,16 @@ Fahrleistungseinstellungen EinstellungenLesen(const TMemIniFile& ini) {
     return e;
 }
 
-void EinstellungenSchreiben(TMemIniFile& ini, const Fahrleistungseinstellungen& e) {
-    const Fahrzeug& f = e.Fahrzeugdaten;
-    ini.WriteString(Fz, "Masse", Text(f.Masse));
-    ini.WriteString(Fz, "CwA", Text(f.CwA));
-    ini.WriteString(Fz, "Rollwiderstand", Text(f.Rollwiderstand));
-    ini.WriteString(Fz, "Wirkungsgrad", Text(f.Wirkungsgrad));
-    ini.WriteString(Fz, "Luftdichte", Text(f.Luftdichte));
-    ini.WriteString(Fz, "Schaltzeit", Text(f.Schaltzeit));
-    ini.WriteString(Fz, "Traktion", f.Traktion ? Text(*f.Traktion) : std::string());
-    // the options only once set, so a file of today's model stays as it was
-    if (f.Startdrehzahl || !ini.ReadString(Fz, "Startdrehzahl", "").empty())
-        ini.WriteString(Fz, "Startdrehzahl", f.Startdrehzahl ? Text(*f.Startdrehzahl) : std::string());
-    if (f.Tempobegrenzer || !ini.ReadString(Fz, "Tempobegrenzer", "").empty())
-        ini.WriteString(Fz, "Tempobegrenzer", f.Tempobegrenzer ? Text(*f.Tempobegrenzer) : std::string());
-    ini.WriteString(St, "Einfahrt", Text(e.Gerade.Einfahrt));
-    ini.WriteString(St, "Laenge", Text(e.Gerade.Laenge));
+void EinstellungenSchreiben(TMemIniFile& ini, const Fahrleistungseinstellungen& e,
+                            const Fahrleistungseinstellungen* geladen) {
+    for (const Schluessel& s : kZahlen) {
+        if (Behalten(ini, s, e, geladen)) continue;
+        const std::optional<double> wert = s.wert(e);
+        // the options only once set, so a file of today's model stays as it was
+        const bool option = std::string_view(s.name) == "Startdrehzahl" || std::string_view(s.name) == "Tempobegrenzer";
+        if (option && !wert && ini.ReadString(s.abschnitt, s.name, "").empty()) continue;
+        ini.WriteString(s.abschnitt, s.name, wert ? Text(*wert) : std::string());
+    }
     ini.WriteString(Mk, "Bezug", e.Kurve.Bezug == Messort::Hinterrad ? "Hinterrad" : "Kurbelwelle");
     const auto& p = e.Kurve.Punkte;
     for (std::size_t i = 0; i < p.size(); ++i)

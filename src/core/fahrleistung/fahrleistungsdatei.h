@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/fahrleistung/fahrleistung.h"
+#include "core/fahrleistung/unbrauchbarewerte.h"
 #include "core/storage/inifile.h"
 
 namespace tarvolin {
@@ -29,8 +30,14 @@ Fahrleistungseinstellungen EinstellungenLesen(const TMemIniFile& ini);
 // finite number.
 std::optional<double> IniZahl(std::string text);
 
+// The number keys of [Fahrzeug] and [Strecke], checked as the window checks its fields.
+std::span<const Zahlenschluessel<Fahrleistungseinstellungen>> Fahrleistungszahlen();
+
 // Writes every key into the image (UpdateFile is the caller's); points beyond the curve's end
-// that the file still holds are emptied, so they are not read back.
-void EinstellungenSchreiben(TMemIniFile& ini, const Fahrleistungseinstellungen& e);
+// that the file still holds are emptied, so they are not read back. With `geladen` (what
+// EinstellungenLesen gave when the window opened), a number key whose stored text is not usable
+// keeps it while its value is still the one put in its place.
+void EinstellungenSchreiben(TMemIniFile& ini, const Fahrleistungseinstellungen& e,
+                            const Fahrleistungseinstellungen* geladen = nullptr);
 
 }  // namespace tarvolin

@@ -15,7 +15,7 @@ void RennblattDateiSchreiben(const std::filesystem::path& ordner, std::string_vi
                              std::string_view endung, const Rennblatt& blatt) {
     const std::string name = std::string(basis) + std::string(endung);
     if (!GueltigerDateiname(name)) throw EFCreateError("Datei " + name + " kann nicht erstellt werden");
-    TMemIniFile ini(ordner / std::filesystem::path(std::u8string(name.begin(), name.end())));
+    TMemIniFile ini(ordner / std::filesystem::path(std::u8string(name.begin(), name.end())), IniZugriff::Aendern);
     RennblattSchreiben(ini, blatt);
     ini.UpdateFile();
 }

@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <pwd.h>
+#include <sys/fsuid.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -196,6 +198,48 @@ std::string Fehlertext(int fehlernummer) {
             return "Zu viele geöffnete Dateien";
         default:
             return "E/A-Fehler " + std::to_string(fehlernummer);
+    }
+}
+
+namespace {
+
+std::string Nutzername(uid_t nutzer) {
+    passwd eintrag {};
+    passwd* gefunden = nullptr;
+    std::string puffer(16384, '\0');
+    if (::getpwuid_r(nutzer, &eintrag, puffer.data(), puffer.size(), &gefunden) == 0 && gefunden && gefunden->pw_name)
+        return gefunden->pw_name;
+    return "Benutzer-ID " + std::to_string(nutzer);
+}
+
+}  // namespace
+
+std::string Besitzerhinweis(const std::filesystem::path& datei) {
+    // The user whose rights count for files: the file-system user id.
+    const uid_t ich = static_cast<uid_t>(::setfsuid(static_cast<uid_t>(-1)));
+    struct stat info {};
+    if (::stat(datei.c_str(), &info) == 0)
+        return info.st_uid == ich ? std::string() : ": die Datei gehört „" + Nutzername(info.st_uid) + "“";
+    const std::filesystem::path ordner = datei.parent_path().empty() ? "." : datei.parent_path();
+    if (::stat(ordner.c_str(), &info) == 0 && info.st_uid != ich)
+        return ": der Ordner gehört „" + Nutzername(info.st_uid) + "“";
+    return {};
+}
+
+std::string Speicherfehlertext(int fehlernummer, const std::filesystem::path& datei) {
+    switch (fehlernummer) {
+        case ENOENT:
+        case ENOTDIR: {
+            std::error_code ec;
+            const std::filesystem::path ordner = datei.parent_path().empty() ? "." : datei.parent_path();
+            return std::filesystem::is_directory(ordner, ec) ? "Ordner nimmt keine neuen Dateien an"
+                                                              : "Ordner nicht gefunden";
+        }
+        case EIO:
+        case ENODEV:
+            return "Datenträger nicht erreichbar";
+        default:
+            return Fehlertext(fehlernummer);
     }
 }
 

@@ -77,4 +77,15 @@ void GroessengrenzeMeldenStattBeenden();
 // The German text of an input/output error: "Datei nicht gefunden", "Dateizugriff verweigert", ...
 std::string Fehlertext(int fehlernummer);
 
+// Why a write may have been refused although the user did nothing wrong: ": die Datei gehört
+// „root“" when the file belongs to another user than the one writing (root run with the user's
+// environment left it behind), ": der Ordner gehört „…“" for its folder where the file is missing;
+// empty otherwise.
+std::string Besitzerhinweis(const std::filesystem::path& datei);
+
+// The same for a file that could not be created or written, where the folder is what failed: a
+// missing folder "Ordner nicht gefunden", one that takes no new files (/proc) "Ordner nimmt keine
+// neuen Dateien an", a medium gone (a stick pulled out) "Datenträger nicht erreichbar".
+std::string Speicherfehlertext(int fehlernummer, const std::filesystem::path& datei);
+
 }  // namespace tarvolin::dateizugriff

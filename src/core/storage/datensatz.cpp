@@ -138,7 +138,7 @@ void DatensatzSchreiben(const std::filesystem::path& datei, const TDatensatz& da
                        : sonderdatei ? dateizugriff::Schreiben(datei, bytes)
                                      : dateizugriff::Ersetzen(datei, bytes);
     if (fehler != 0) {
-        throw EInOutError(dateizugriff::Fehlertext(fehler));
+        throw EInOutError(dateizugriff::Speicherfehlertext(fehler, datei));
     }
 }
 

@@ -55,8 +55,8 @@ GelesenerDatensatz DatensatzLesen(const std::filesystem::path& datei);
 // (in place where the folder refuses the temporary file, see dateizugriff::Ersetzen). A
 // write-protected file is refused, so is a character or block device ("Dateizugriff verweigert");
 // a pipe in the file's place is written without waiting. Throws
-// EInOutError ("Dateizugriff verweigert", "Festplatte voll", ...) when it cannot be created,
-// written or closed.
+// EInOutError ("Dateizugriff verweigert", "Festplatte voll", "Ordner nicht gefunden", ...) when
+// it cannot be created, written or closed.
 void DatensatzSchreiben(const std::filesystem::path& datei, const TDatensatz& datensatz);
 
 }  // namespace tarvolin

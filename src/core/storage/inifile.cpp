@@ -76,7 +76,8 @@ std::string GanzzahlText(std::int64_t wert) {
 
 // ---- TMemIniFile: the image ----
 
-TMemIniFile::TMemIniFile(const std::filesystem::path& datei) : datei_(VollerName(datei)) {
+TMemIniFile::TMemIniFile(const std::filesystem::path& datei, IniZugriff zugriff) : datei_(VollerName(datei)) {
+    if (zugriff == IniZugriff::Aendern) sperre_.emplace(datei_);
     dateizugriff::Leseergebnis gelesen = dateizugriff::Lesen(datei_, std::numeric_limits<std::size_t>::max());
     // A missing file reads as empty and is created; one that exists but cannot be read counts as
     // missing for reading, as for the profile functions, but must not be overwritten blind.
@@ -124,9 +125,13 @@ void TMemIniFile::WriteBool(std::string_view section, std::string_view key, bool
 }
 
 void TMemIniFile::UpdateFile() {
-    if (!lesbar_ || dateizugriff::Ersetzen(datei_, abbild_->Bytes(), dateizugriff::ImOrt::MitLeerzeilenFuellen) != 0) {
-        throw EIniFileError("In " + datei_.string() + " kann nicht geschrieben werden");
-    }
+    const int fehler =
+        lesbar_ ? dateizugriff::Ersetzen(datei_, abbild_->Bytes(), dateizugriff::ImOrt::MitLeerzeilenFuellen) : EACCES;
+    if (fehler == 0) return;
+    std::string meldung = "In " + datei_.string() + " kann nicht geschrieben werden";
+    // A refusal for want of rights names whose file or folder it is.
+    if (fehler == EACCES || fehler == EPERM) meldung += dateizugriff::Besitzerhinweis(datei_);
+    throw EIniFileError(meldung);
 }
 
 // ---- TIniFile: one image per call ----
@@ -146,7 +151,7 @@ bool TIniFile::ReadBool(std::string_view section, std::string_view key, bool sta
 }
 
 void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view valueUtf8) {
-    TMemIniFile ini(datei_);
+    TMemIniFile ini(datei_, IniZugriff::Aendern);
     ini.WriteString(section, key, valueUtf8);
     ini.UpdateFile();
 }

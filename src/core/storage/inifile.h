@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/storage/dateisperre.h"
+
 namespace tarvolin {
 
 class IniAbbild;
@@ -31,7 +33,8 @@ class IniAbbild;
 // line stays as it was. Line breaks inside names or the value become blanks. WriteBool writes "1"
 // or "0". The file is written as a whole in one step (dateizugriff::Ersetzen: a temporary file
 // renamed over it, in place where the folder refuses that); a failure leaves the old file whole
-// and throws EIniFileError("In <full name> kann nicht geschrieben werden"). A file that exists but
+// and throws EIniFileError("In <full name> kann nicht geschrieben werden"), followed by
+// ": die Datei gehört „<user>“" (or the folder) when the rights of another user refused it. A file that exists but
 // cannot be read is never overwritten.
 
 class TIniFile {
@@ -45,7 +48,7 @@ public:
     std::int64_t ReadInteger(std::string_view section, std::string_view key, std::int64_t standard) const;
     bool ReadBool(std::string_view section, std::string_view key, bool standard) const;
 
-    // Each call is one complete write of the file.
+    // Each call is one complete write of the file, under the file's lock.
     void WriteString(std::string_view section, std::string_view key, std::string_view valueUtf8);
     void WriteInteger(std::string_view section, std::string_view key, std::int64_t value);
     void WriteBool(std::string_view section, std::string_view key, bool value);
@@ -54,10 +57,15 @@ private:
     std::filesystem::path datei_;
 };
 
+// `Aendern`: the image is read to be written back (a read-merge-write); the file's lock
+// (Dateisperre) is taken before reading and held until the object is gone, so that another
+// instance doing the same waits for this one's write. One such object per folder at a time.
+enum class IniZugriff { Lesen, Aendern };
+
 class TMemIniFile {
 public:
     // Reads the file now; a relative name is taken against the current folder at this moment.
-    explicit TMemIniFile(const std::filesystem::path& datei);
+    explicit TMemIniFile(const std::filesystem::path& datei, IniZugriff zugriff = IniZugriff::Lesen);
     ~TMemIniFile();
     TMemIniFile(TMemIniFile&&) noexcept;
     TMemIniFile& operator=(TMemIniFile&&) noexcept;
@@ -83,6 +91,7 @@ private:
     std::optional<std::string> WertLesen(std::string_view section, std::string_view key) const;
 
     std::filesystem::path datei_;
+    std::optional<Dateisperre> sperre_;
     std::unique_ptr<IniAbbild> abbild_;
     bool lesbar_ = true;  // false: the file exists but could not be read, so it is not written
 };

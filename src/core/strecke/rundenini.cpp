@@ -2,6 +2,7 @@
 
 #include "core/fahrleistung/fahrleistungsdatei.h"
 #include "core/fehler.h"
+#include "core/storage/dateinamenwert.h"
 #include "core/numeric/konvertierung.h"
 
 namespace tarvolin {
@@ -15,7 +16,24 @@ double Lesen(const TMemIniFile& ini, const char* key, Rundenfeld feld, double st
     return w && !WertMangel(feld, *w, ',') ? *w : standard;
 }
 
+using Schluessel = Zahlenschluessel<Rundenwahl>;
+
+std::function<std::optional<std::string>(double)> Mangel(Rundenfeld f) {
+    return [f](double w) { return WertMangel(f, w, ','); };
+}
+
+const Schluessel kZahlen[] = {
+    {Abschnitt, "Schraeglage", Mangel(Rundenfeld::Schraeglage), false,
+     [](const Rundenwahl& w) -> std::optional<double> { return w.Einstellungen.Schraeglage; }},
+    {Abschnitt, "Bremsverzoegerung", Mangel(Rundenfeld::Bremsverzoegerung), false,
+     [](const Rundenwahl& w) -> std::optional<double> { return w.Einstellungen.Bremsverzoegerung; }},
+    {Abschnitt, "Glaettung", Mangel(Rundenfeld::Glaettung), true,
+     [](const Rundenwahl& w) -> std::optional<double> { return w.Einstellungen.Glaettung; }},
+};
+
 }  // namespace
+
+std::span<const Zahlenschluessel<Rundenwahl>> Rundenzahlen() { return kZahlen; }
 
 Wertebereich Bereich(Rundenfeld feld) {
     switch (feld) {
@@ -35,7 +53,7 @@ std::optional<std::string> WertMangel(Rundenfeld feld, double wert, char t) {
 Rundenwahl RundenwahlLesen(const TMemIniFile& ini) {
     Rundenwahl w;
     const Rundeneinstellungen s;
-    w.Datei = ini.ReadString(Abschnitt, "Datei", "");
+    w.Datei = DateinameAusWert(ini.ReadString(Abschnitt, "Datei", ""));
     const std::int64_t runde = ini.ReadInteger(Abschnitt, "Runde", 0);
     w.Runde = runde > 0 && runde < 1'000'000 ? static_cast<int>(runde) : 0;
     w.Einstellungen.Schraeglage = Lesen(ini, "Schraeglage", Rundenfeld::Schraeglage, s.Schraeglage);
@@ -47,12 +65,15 @@ Rundenwahl RundenwahlLesen(const TMemIniFile& ini) {
     return w;
 }
 
-void RundenwahlSchreiben(TMemIniFile& ini, const Rundenwahl& w) {
-    ini.WriteString(Abschnitt, "Datei", w.Datei);
+void RundenwahlSchreiben(TMemIniFile& ini, const Rundenwahl& w, const Rundenwahl* geladen) {
+    // A name outside Windows-1252 (a Cyrillic folder) goes in as the recent files' list keeps it.
+    ini.WriteString(Abschnitt, "Datei", DateinameAlsWert(w.Datei));
     ini.WriteInteger(Abschnitt, "Runde", w.Runde);
-    ini.WriteString(Abschnitt, "Schraeglage", FloatToStr(w.Einstellungen.Schraeglage, ','));
-    ini.WriteString(Abschnitt, "Bremsverzoegerung", FloatToStr(w.Einstellungen.Bremsverzoegerung, ','));
-    ini.WriteString(Abschnitt, "Glaettung", w.Einstellungen.Glaettung ? FloatToStr(*w.Einstellungen.Glaettung, ',') : "");
+    for (const Schluessel& s : kZahlen)
+        if (!Behalten(ini, s, w, geladen)) {
+            const std::optional<double> wert = s.wert(w);
+            ini.WriteString(s.abschnitt, s.name, wert ? FloatToStr(*wert, ',') : "");  // empty: from the data
+        }
 }
 
 }  // namespace tarvolin

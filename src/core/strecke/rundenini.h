@@ -7,13 +7,14 @@
 #include <string>
 
 #include "core/fahrleistung/fahrleistung.h"
+#include "core/fahrleistung/unbrauchbarewerte.h"
 #include "core/storage/inifile.h"
 #include "core/strecke/rundenzeit.h"
 
 namespace tarvolin {
 
 struct Rundenwahl {
-    std::string Datei;  // full name of the lap's file; empty for none
+    std::string Datei;  // full name of the lap's file as the file system holds it; empty for none
     int Runde = 0;      // the file's lap number; 0 for the file's preselection
     Rundeneinstellungen Einstellungen;
 
@@ -27,7 +28,11 @@ std::optional<std::string> WertMangel(Rundenfeld feld, double wert, char dezimal
 
 // A missing key, or a value that is no number or lies outside its range, gives the default.
 Rundenwahl RundenwahlLesen(const TMemIniFile& ini);
-// Writes the section's keys into the image; UpdateFile is the caller's.
-void RundenwahlSchreiben(TMemIniFile& ini, const Rundenwahl& wahl);
+// The number keys of the section, checked as the window checks its fields.
+std::span<const Zahlenschluessel<Rundenwahl>> Rundenzahlen();
+// Writes the section's keys into the image; UpdateFile is the caller's. With `geladen` (what
+// RundenwahlLesen gave when the window opened), a number whose stored text is not usable keeps
+// it while its value is still the one put in its place.
+void RundenwahlSchreiben(TMemIniFile& ini, const Rundenwahl& wahl, const Rundenwahl* geladen = nullptr);
 
 }  // namespace tarvolin

@@ -328,8 +328,10 @@ INSTANTIATE_TEST_SUITE_P(
     Erstellen, DatensatzSchreibenFehler,
     ::testing::Values(
         Fehlerfall{"missing folder", [](const auto& o) { return o / "fehlt" / "werte.tvn"; },
-                   "Datei nicht gefunden"},
-        Fehlerfall{"a regular file in place of the folder", UnterEinerDatei, "Datei nicht gefunden"},
+                   "Ordner nicht gefunden"},
+        Fehlerfall{"a regular file in place of the folder", UnterEinerDatei, "Ordner nicht gefunden"},
+        Fehlerfall{"a folder that takes no new files", [](const auto&) { return std::filesystem::path("/proc/neu.tvn"); },
+                   "Ordner nimmt keine neuen Dateien an"},
         Fehlerfall{"a folder in place of the file", [](const auto& o) { return o.pfad(); },
                    "Dateizugriff verweigert"},
         // A device holds no data set: refused, not opened for writing.

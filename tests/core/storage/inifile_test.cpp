@@ -529,7 +529,8 @@ TEST(TIniFileSchreibfehler, WriteProtectedFolderLeavesTheFileAndNoTemporaryFile)
         try {
             ini.WriteString("Marke", "Schaltpunkt", "7000");
         } catch (const EIniFileError& fehler) {
-            return fehler.what() == Meldung(datei) &&
+            // The file is root's: the message says so.
+            return fehler.what() == Meldung(datei) + ": die Datei gehört „root“" &&
                    ini.ReadString("Marke", "Schaltpunkt", "") == "6000";
         }
         return false;

@@ -88,6 +88,9 @@ TEST_P(Schreibfaelle, SaveEndsAsTheTableSays) {
     const std::string inhaltVorher = vorhanden && S_ISREG(vorher.st_mode) ? test::Inhalt(datei) : "";
 
     const bool gelingen = fall.ausgang != Ausgang::Unberuehrt;
+    // Refused by root's rights: the message names the owner.
+    const std::string meldung = "In " + datei.string() + " kann nicht geschrieben werden" +
+                                (fall.alsNobody && vorhanden && vorher.st_uid == 0 ? ": die Datei gehört „root“" : "");
     const bool wieErwartet = test::ImKindprozess(
         [&] {
             if (fall.grenze != 0) {
@@ -103,7 +106,7 @@ TEST_P(Schreibfaelle, SaveEndsAsTheTableSays) {
                 Speichern(datei);
                 return gelingen;
             } catch (const EIniFileError& fehler) {
-                return !gelingen && fehler.what() == "In " + datei.string() + " kann nicht geschrieben werden";
+                return !gelingen && fehler.what() == meldung;
             }
         });
     EXPECT_TRUE(wieErwartet) << (gelingen ? "the save failed" : "no message") << " (or the child hung)";

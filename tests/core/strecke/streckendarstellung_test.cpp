@@ -138,4 +138,38 @@ TEST(RundenIni, DefaultsWithoutTheSectionAndEveryKeyBackAsWritten) {
 }
 
 }  // namespace
+// Opening and closing the window without touching a field: the lap's Cyrillic name comes back, and
+// a lean angle the window could not use keeps its text; a changed field replaces it.
+TEST(RundenIni, AForeignFileNameAndAnUnusableNumberSurviveASave) {
+    const auto datei = std::filesystem::temp_directory_path() / "strecke_rundenini_fremd_test.ini";
+    std::filesystem::remove(datei);
+    {
+        std::ofstream f(datei);
+        f << "[Runde]\nSchraeglage=70\nGlaettung=12\n";
+    }
+    const Rundenwahl geladen = RundenwahlLesen(TMemIniFile(datei));
+    EXPECT_EQ(UnbrauchbareEintraege(TMemIniFile(datei), Rundenzahlen()),
+              (std::vector<UnbrauchbarerEintrag>{{"Schraeglage", "70", "erlaubt sind 10 bis 65"}}));
+    Rundenwahl w = geladen;
+    w.Datei = "/home/ich/Трасса/круг.csv";
+    {
+        TMemIniFile ini(datei);
+        RundenwahlSchreiben(ini, w, &geladen);
+        ini.UpdateFile();
+    }
+    EXPECT_EQ(RundenwahlLesen(TMemIniFile(datei)).Datei, w.Datei);
+    EXPECT_EQ(TMemIniFile(datei).ReadString("Runde", "Schraeglage", ""), "70");
+    EXPECT_EQ(TMemIniFile(datei).ReadString("Runde", "Datei", ""),
+              "file:///home/ich/%D0%A2%D1%80%D0%B0%D1%81%D1%81%D0%B0/%D0%BA%D1%80%D1%83%D0%B3.csv");
+
+    w.Einstellungen.Schraeglage = 50;
+    {
+        TMemIniFile ini(datei);
+        RundenwahlSchreiben(ini, w, &geladen);
+        ini.UpdateFile();
+    }
+    EXPECT_EQ(TMemIniFile(datei).ReadString("Runde", "Schraeglage", ""), "50");
+    std::filesystem::remove(datei);
+}
+
 }  // namespace tarvolin
