@@ -9,12 +9,14 @@
 //    length, yet a run stays well under a millisecond). The points read must be the values the
 //    target wrote, converted to Nm by the target's own factors; more than 64 rows must give the
 //    target's own interpolation at the thinned engine speeds.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "core/fahrleistung/fahrleistung.h"
 #include "core/fahrleistung/kurvendatei.h"
@@ -141,7 +143,24 @@ void Eigendatei(const std::uint8_t* daten, std::size_t groesse) {
         text = u;
     }
 
+    // Beyond 30000 U/min, 2000 Nm or 1000 kW no motorcycle engine goes: such a file is refused.
+    // Within 1 % of a bound either answer is right (the units' factors are rounded).
+    double hoechstN = 0, hoechstM = 0, hoechstKw = 0;
+    for (std::size_t i = 0; i < ns.size(); ++i) {
+        hoechstN = std::max(hoechstN, ns[i]);
+        hoechstM = std::max(hoechstM, ms[i]);
+        hoechstKw = std::max(hoechstKw, ms[i] * ns[i] / 9549.3);
+    }
+    const bool jenseits = hoechstN > 30000 || hoechstM > 2000 * 1.01 || hoechstKw > 1000 * 1.01;
+    if (!jenseits && (hoechstM > 2000 * 0.99 || hoechstKw > 1000 * 0.99)) return;
+    // a torque column alone without a unit cannot be checked against power: refused too
+    const bool ohneEinheit = art == 0 && std::string_view(moment.kopf) == "Drehmoment";
+
     const auto gelesen = KurveLesen(text);
+    if (jenseits || ohneEinheit) {
+        PRUEFEN(std::holds_alternative<std::string>(gelesen));
+        return;
+    }
     if (const auto* f = std::get_if<std::string>(&gelesen)) {
         std::fprintf(stderr, "%s\n", f->c_str());
         PRUEFEN(false);
